@@ -1,0 +1,35 @@
+// Options of the run (the OPTIONS block and the control data blocks).
+// Written by the input reader; the entry resets a few defaults at the start of every call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/fixed_array.h"
+
+namespace tarvo {
+
+struct OptionsArea {
+    int32_t IUNITS = 0;           // 1 US customary, 2 SI, 3 generic; 0 when not named
+    int32_t i_Analysis_Type = 0;  // 2 bending stiffness only, 3 full analysis; 0 not named
+    bool b_UseLRFD = false;
+    bool b_ComputeKmatrix = false;
+    bool b_ComputePushover = false;
+    bool b_ComputePileBuckling = false;
+    bool b_PrintNarrowReport = false;
+    bool b_PrintSummaryOnly = false;
+    bool b_PrintSummaryOnly_NO = true;
+    bool b_Loading_CYCLIC = false;
+    bool b_Computing_Kmatrix = false;
+    bool b_UseLayeringCorrection = false;
+    double rd_ConvergenceTolerance = 0.0;
+    double rd_MaxDeflectionLimit = 0.0;
+    int32_t i_IterationsLimit = 0;
+    int32_t Num_Pile_Increments = 0;
+
+    void reset() { reset_in_place(*this); }
+};
+
+inline OptionsArea Options;
+
+} // namespace tarvo

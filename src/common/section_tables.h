@@ -1,0 +1,31 @@
+// Moment-curvature tables and capacities of the pile sections, per axial thrust level.
+// Written by the section analysis; read by the bending-stiffness update, buckling and LRFD.
+#pragma once
+
+#include <cstdint>
+
+#include "common/fixed_array.h"
+
+namespace tarvo {
+
+inline constexpr int32_t kMaxSections = 20;
+inline constexpr int32_t kMaxThrusts = 100;
+inline constexpr int32_t kMaxMPhiPoints = 150;
+
+struct SectionTablesArea {
+    Array1<double, kMaxThrusts> AxialThrust;
+    int32_t Num_AxialThrusts = 0;
+    Array3<double, kMaxSections, kMaxThrusts, kMaxMPhiPoints> MPhi_Curvature;
+    Array3<double, kMaxSections, kMaxThrusts, kMaxMPhiPoints> MPhi_Moment;
+    Array3<double, kMaxSections, kMaxThrusts, kMaxMPhiPoints> MPhi_EI;
+    Array2<int32_t, kMaxSections, kMaxThrusts> Num_MPhiPoints;
+    Array2<double, kMaxSections, kMaxThrusts> NomMomentCapacity;
+    Array1<double, 505> Mom_Cap_at_Node;
+    Array1<double, 505> Shear_Cap_at_Node;
+
+    void reset() { reset_in_place(*this); }
+};
+
+inline SectionTablesArea SectionTables;
+
+} // namespace tarvo

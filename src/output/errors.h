@@ -1,0 +1,48 @@
+// The error code and the warning register: recording errors and warnings, the catalogue of
+// warning texts and the end-of-run summary; and the message blocks of the input data errors
+// 90 to 93 that every reader uses alike.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/run_state.h"
+
+namespace tarvo {
+
+/// Record an error: for codes 1 to 199 writes the "ended prematurely" line (and the Input
+/// Data Error 25 block for 125) to the report; then stores the code.
+void Set_Error_Code(std::string_view error_tag, int32_t code);
+
+/// Count a warning of a negative code -1 to -10000.
+void Record_Warning(int32_t warning_code);
+
+/// Write the "Summary of Warning Messages" (or the no-warning line) and set Num_Warnings to
+/// the number of counted codes.
+void Report_Warning_Summary();
+
+/// Clear the per-code counts (not Num_Warnings), as at the start of every load case.
+void Clear_Warning_Counts();
+
+/// True when the run must stop (the error code is above 0).
+inline bool error_set() { return Run.i_Error_Code > 0; }
+
+/// Input Data Error 90: a count over a table's capacity. Names the block, count and capacity.
+void Input_Error_Capacity(std::string_view block, long long count, long long capacity);
+
+/// Input Data Error 91: the file ended before "END" (line_number 0, empty text) or a value
+/// line that cannot be read, quoted with its number.
+void Input_Error_Unreadable(long line_number, std::string_view line_text);
+
+/// Input Data Error 92: a type code that nothing handles; `what` names it ("soil type code of
+/// layer 3"), `code` is the value.
+void Input_Error_Type_Code(std::string_view what, long long code);
+
+/// Input Data Error 93: a value the analysis cannot use.
+void Input_Error_Unusable(std::string_view block, std::string_view item, double value);
+
+/// A feature whose part of the engine is not available in this build: ends the run with a
+/// clear message naming it (Input Data Error 92 form, code 192).
+void Report_Not_Available(std::string_view feature);
+
+} // namespace tarvo
