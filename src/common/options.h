@@ -26,6 +26,24 @@ struct OptionsArea {
     double rd_MaxDeflectionLimit = 0.0;
     int32_t i_IterationsLimit = 0;
     int32_t Num_Pile_Increments = 0;
+    bool b_UseinSoilsofSameType = false;
+    // Direction rule of the sloping-ground criteria; the reader sets it true before every read.
+    bool b_UseOpppositeDirectionLoadforBatterandSoilMovement = true;
+    double rd_Number_of_Cycles = 0.0;
+    bool b_UsePYModifiers = false;
+    bool b_UseTipShear = false;
+    bool b_UseDistributedLoading_ONE = false;
+    bool b_UseDistributedLoading_ALL = false;
+    bool b_UseSoilMovement_ONE = false;
+    bool b_UseSoilMovement_ALL = false;
+    int32_t i_PrintPYCurves = 0; // 1 list p-y curves at the requested depths
+    bool b_PrintPYCurves = false;
+    int32_t i_Print_Increment = 0; // node spacing of the printed nodal tables
+    bool b_ComputeShearCapacity = false;
+    bool b_ComputeInteraction = false;
+    int32_t i_Interaction_Code = 0; // 1 "AASHTO", 2 "ACI318", 3 "Eurocode2"
+    // The five title lines of the TITLE block, 256 characters each.
+    Array1<std::string, 5> Title_Line;
 
     void reset() { reset_in_place(*this); }
 };

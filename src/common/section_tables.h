@@ -20,6 +20,10 @@ struct SectionTablesArea {
     Array3<double, kMaxSections, kMaxThrusts, kMaxMPhiPoints> MPhi_EI;
     Array2<int32_t, kMaxSections, kMaxThrusts> Num_MPhiPoints;
     Array2<double, kMaxSections, kMaxThrusts> NomMomentCapacity;
+    // The thrust list each section was analysed at: thrust index r of section q's tables is
+    // entry r of this list, in kips (US customary) or kN.
+    Array1<int32_t, kMaxSections> Num_AxialThrusts_of_Section;
+    Array2<double, kMaxSections, kMaxThrusts> AxialThrust_of_Section;
     Array1<double, 505> Mom_Cap_at_Node;
     Array1<double, 505> Shear_Cap_at_Node;
 

@@ -1,9 +1,285 @@
-// The entry of one analysis run (being written).
+// The entry of one analysis run: interface check, the resets every call starts from, the
+// names file, the run's four files, the input tag, the reading of the input data, the phases,
+// and the single place where a run ends and its status is chosen.
+//
+// Reads and writes the run state (Run), resets parts of the other areas (see Reset_Call_State)
+// and owns the opening and closing of InputFile, ReportFile, PlotFile and RuntimeFile.
 #include "engine/entry.h"
 
+#include <chrono>
+#include <string_view>
+#include <vector>
+
+#include "common/constants.h"
+#include "common/loading.h"
+#include "common/nodes.h"
+#include "common/options.h"
+#include "common/pile_sections.h"
+#include "common/run_state.h"
+#include "common/soil_profile.h"
+#include "common/text.h"
+#include "engine/run_phases.h"
+#include "input/block_readers.h"
+#include "input/line_source.h"
+#include "output/errors.h"
+#include "output/number_fields.h"
+#include "output/report.h"
+#include "output/text_file.h"
+
 namespace tarvo {
-int32_t Run_Analysis(int32_t interface_number, int32_t) {
-    if (interface_number != kInterfaceNumber) return 99;
+
+double Wall_Clock_Seconds() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+NamesLineStatus Read_Names_Line(std::FILE* file, std::string& line) {
+    line.clear();
+    int c = std::fgetc(file);
+    if (c == EOF) return std::ferror(file) ? NamesLineStatus::Unreadable : NamesLineStatus::EndOfFile;
+    bool has_nul = false;
+    while (c != EOF && c != '\n') {
+        if (c == '\0') has_nul = true;
+        line.push_back(static_cast<char>(c));
+        c = std::fgetc(file);
+    }
+    if (std::ferror(file) || has_nul) return NamesLineStatus::Unreadable;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return NamesLineStatus::Ok;
+}
+
+namespace {
+
+// The state every call starts from. Everything else keeps the values of the previous call
+// until the input data or a phase of the run overwrites it.
+void Reset_Call_State() {
+    Run.i_Error_Code = 0;
+    Run.i_Warning_Count.fill(0);
+    Run.Num_Warnings = 0;
+    const std::string blank_name(kFileNameLength, ' ');
+    Run.Input_Data_File_Name = blank_name;
+    Run.Output_Report_File_Name = blank_name;
+    Run.Plot_Output_File_Name = blank_name;
+    Run.Run_Message_File_Name = blank_name;
+    Run.Input_File_Tag = std::string(8, ' ');
+    Run.Num_Converged_Cases = 0;
+    Run.rd_MPhi_End_Time = 0.0;
+    Loading.Num_Load_Cases = 0;
+    Nodes.Deflection_at_Node.fill(0.0);
+    Sections.Num_SectionDepths = 0;
+    Clear_Result_Tables();
+    SoilProfile.XLayerTopEquiv(1) = 0.0;
+    for (int32_t layer = 2; layer <= kMaxLayers; ++layer) {
+        SoilProfile.XLayerTopEquiv(layer) = -10000.0;
+        SoilProfile.b_LayerBelowRock(layer) = false;
+    }
+    Reset_Soil_Call_State();
+    Options.b_PrintSummaryOnly = false;
+    Options.b_PrintSummaryOnly_NO = true;
+    Options.b_PrintNarrowReport = false;
+    Options.b_Loading_CYCLIC = false;
+    Options.b_Computing_Kmatrix = false;
+}
+
+// A message block due before the runtime message file is open goes to standard error.
+void Runtime_Error_Block(int number, std::string_view text) {
+    const std::string header = "**** Runtime Error No. " + Format_Integer_Minimal(number) + " ****";
+    Write_Lines(RuntimeFile, {"", "", header, "", text});
+}
+
+// Reads lines 1 to 4 of the names file. False (with the code set) when the run must end.
+bool Read_Names_File() {
+    std::FILE* names = std::fopen(kNamesFile, "rb");
+    if (names == nullptr) {
+        Runtime_Error_Block(2, "Contents of file NAMES.DAT is corrupted.");
+        Set_Error_Code("RUN00002", 202);
+        return false;
+    }
+    struct NameLine {
+        std::string* name;
+        int error_number;
+        const char* text;
+        const char* tag; // nullptr: the code is stored directly
+    };
+    const NameLine lines[4] = {
+        {&Run.Input_Data_File_Name, 3, "The name of the input data file is corrupted.",
+         "RUN00003"},
+        {&Run.Output_Report_File_Name, 4, "The name of the output report file is corrupted.",
+         nullptr},
+        {&Run.Plot_Output_File_Name, 5, "The name of the plot output file is corrupted.",
+         "RUN00005"},
+        {&Run.Run_Message_File_Name, 6, "Name of runtime message file is corrupted", "RUN00006"},
+    };
+    std::string text;
+    for (const NameLine& entry : lines) {
+        const NamesLineStatus status = Names_Line_Reader(names, text);
+        if (status == NamesLineStatus::EndOfFile) break;
+        if (status == NamesLineStatus::Unreadable) {
+            std::fclose(names);
+            Runtime_Error_Block(entry.error_number, entry.text);
+            if (entry.tag != nullptr)
+                Set_Error_Code(entry.tag, 200 + entry.error_number);
+            else
+                Run.i_Error_Code = 200 + entry.error_number;
+            return false;
+        }
+        *entry.name = pad(text, kFileNameLength);
+    }
+    std::fclose(names);
+
+    const std::pair<const std::string*, const char*> blank_checks[4] = {
+        {&Run.Input_Data_File_Name,
+         "Input data filename information corrupted. No analysis was performed."},
+        {&Run.Output_Report_File_Name,
+         "Output filename information is corrupted. No analysis was performed."},
+        {&Run.Plot_Output_File_Name,
+         "Plot output filename information is corrupted. No analysis was performed."},
+        {&Run.Run_Message_File_Name,
+         "Run message filename information is corrupted. No analysis performed."},
+    };
+    for (const auto& [name, message] : blank_checks) {
+        if (is_blank(*name)) {
+            Write_Lines(RuntimeFile, {"**** Runtime Error No. 17 ****", "", message});
+            Set_Error_Code("RUN00017", 217);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Opens the four run files in order. A file that cannot be opened or created ends the run with
+// Runtime Error 1 naming it; what was opened is closed at the end of the run.
+bool Open_Run_Files() {
+    struct RunFile {
+        const std::string* name;
+        const char* what;
+    };
+    const RunFile files[4] = {{&Run.Input_Data_File_Name, "input data file"},
+                              {&Run.Output_Report_File_Name, "output report file"},
+                              {&Run.Plot_Output_File_Name, "plot output file"},
+                              {&Run.Run_Message_File_Name, "runtime message file"}};
+    for (int i = 0; i < 4; ++i) {
+        const std::string path(trim_right(*files[i].name));
+        bool opened = false;
+        switch (i) {
+        case 0: opened = InputFile.open(path); break;
+        case 1: opened = ReportFile.open(path); break;
+        case 2: opened = PlotFile.open(path); break;
+        default: opened = RuntimeFile.open(path); break;
+        }
+        if (!opened) {
+            const std::string problem = std::string("Problem:  The ") + files[i].what + " " +
+                                        path + " could not be opened.";
+            Write_Lines(RuntimeFile,
+                        {"", "", "**** Runtime Error No. 1 ****", "", problem,
+                         "Solution: Check that the file exists, that its folder exists and that "
+                         "it may be read or written."});
+            Run.i_Error_Code = 201;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads the first free-format item of the input data file into the tag (cut to 8 characters).
+void Read_Input_Tag() {
+    std::vector<std::string> items;
+    if (InputFile.read_items(items, 1) && !items.empty())
+        Run.Input_File_Tag = pad(items.front(), 8);
+    else
+        Run.Input_File_Tag = std::string(8, ' ');
+}
+
+// Writes (blank), text, (blank) to the runtime message file and then to the report.
+void Write_End_Line(const std::string& text) {
+    Write_Lines(RuntimeFile, {"", text, ""});
+    if (ReportFile.is_open()) Write_Lines(ReportFile, {"", text, ""});
+}
+
+} // namespace
+
+int32_t End_Of_Run() {
+    const int32_t code = Run.i_Error_Code;
+    if (code >= 100 && code <= 199)
+        Write_End_Line("The analysis ended due to input error No. " +
+                       Format_Integer_Minimal(code - 100) + ".");
+    else if (code >= 200 && code <= 299)
+        Write_End_Line("The analysis ended due to runtime error No. " +
+                       Format_Integer_Minimal(code - 200) + ".");
+
+    int32_t status = 0;
+    bool warnings_counted = false;
+    if (Run.Num_Warnings > 0) {
+        Write_Lines(RuntimeFile, {"", "",
+                                  "The analysis ended with one or more warning messages. See "
+                                  "the output report file for more details.",
+                                  "", ""});
+        Report_Warning_Summary();
+        warnings_counted = Run.Num_Warnings > 0;
+    }
+    if (code == 0) {
+        if (Run.Num_Converged_Cases == Loading.Num_Load_Cases) {
+            Write_End_Line("The analysis ended normally. ");
+        } else {
+            Write_End_Line("The analysis ended with one or more load cases with no solution. ");
+            status = -500;
+        }
+    }
+
+    // A section phase that did not run reports no time rather than minus the start time.
+    const double mphi_seconds =
+        Run.rd_MPhi_End_Time > 0.0 ? Run.rd_MPhi_End_Time - Run.rd_Start_Time : 0.0;
+    const double total_seconds = Wall_Clock_Seconds() - Run.rd_Start_Time;
+    Write_Lines(RuntimeFile,
+                {"Runtime in moment-curvature computations = " +
+                     Format_Fixed_Trimmed(mphi_seconds, 3) + " seconds",
+                 "Total runtime for analysis               = " +
+                     Format_Fixed_Trimmed(total_seconds, 3) + " seconds"});
+
+    InputFile.close();
+    ReportFile.close();
+    PlotFile.close();
+    RuntimeFile.close();
+
+    if (code > 0) return code;
+    if (status != 0) return status;
+    if (warnings_counted) {
+        if (Run.Num_Warnings >= 2) return -300;
+        for (int32_t k = 1; k <= kMaxWarningCodes; ++k)
+            if (Run.i_Warning_Count(k) > 0) return -k;
+    }
     return 0;
 }
+
+int32_t Run_Analysis(int32_t interface_number, int32_t decimal_option) {
+    Run.rd_Start_Time = Wall_Clock_Seconds();
+    Run.Decimal_Mode = decimal_option == 2 ? "COMMA" : "POINT";
+    Run.Version_Text = pad(kVersionText, 11);
+    if (interface_number != kInterfaceNumber) return 99;
+
+    Fill_Constant_Tables();
+    Reset_Call_State();
+
+    if (!Read_Names_File() || !Open_Run_Files()) return End_Of_Run();
+
+    if (InputFile.size() <= 0) {
+        Write_Lines(RuntimeFile,
+                    {"", "", "**** Input Data Error No. 25 ****", "",
+                     "Size of the input data file is 0 bytes. No analysis could be performed.",
+                     ""});
+        Set_Error_Code("INP00025", 125);
+        return End_Of_Run();
+    }
+
+    Read_Input_Tag();
+    if (Run.Input_File_Tag == kInputTag) {
+        Read_Input_Data();
+        if (error_set()) return End_Of_Run();
+    }
+    Write_Lines(RuntimeFile, {"Reading of input data completed", ""});
+
+    Run_Phases();
+    return End_Of_Run();
+}
+
 } // namespace tarvo

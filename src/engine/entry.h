@@ -2,12 +2,33 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 namespace tarvo {
 
 inline constexpr int32_t kInterfaceNumber = 10003;
+inline constexpr const char* kInputTag = "TARVOP10";
+inline constexpr const char* kNamesFile = "NAMES.DAT";
+inline constexpr const char* kVersionText = "2026.1";
 
 /// One complete analysis run (the body of TGO).
 int32_t Run_Analysis(int32_t interface_number, int32_t decimal_option);
+
+/// The end of every run that got past the interface check: end lines, warning summary, the
+/// runtime lines, closing the run's files; returns the status by its order of precedence.
+int32_t End_Of_Run();
+
+/// Result of reading one line of the names file.
+enum class NamesLineStatus { Ok, EndOfFile, Unreadable };
+
+/// Reads one line of the names file. A line is unreadable when the read fails with an I/O
+/// error or the line holds a NUL byte. Tests replace it to simulate failing reads.
+using NamesLineReader = NamesLineStatus (*)(std::FILE* file, std::string& line);
+NamesLineStatus Read_Names_Line(std::FILE* file, std::string& line);
+inline NamesLineReader Names_Line_Reader = &Read_Names_Line;
+
+/// Wall-clock seconds for the runtime lines.
+double Wall_Clock_Seconds();
 
 } // namespace tarvo

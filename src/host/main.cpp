@@ -1,3 +1,136 @@
-// tarvo-run: the command-line host (being written).
+// tarvo-run: the command-line host of the Tarvo engine.
+//
+//   tarvo-run INPUT [--comma]
+//
+// Runs one analysis of INPUT. The output report (.out), plot output (.plt) and runtime message
+// (.log) files are written beside the input with the input's stem. The engine reads the names
+// of its files from "NAMES.DAT" in the current directory, so the host writes that file into a
+// private temporary folder, runs the engine there and removes the folder: nothing but the three
+// output files lands beside the input.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
 #include "../engine/tarvo.h"
-int main() { return TGO(0, 0) == 99 ? 1 : 1; }
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kNameLength = 256; // a names-file line holds 256 characters
+constexpr const char* kTag = "TARVOP10";
+
+int refuse(const std::string& message) {
+    std::cerr << "tarvo-run: " << message << "\n";
+    return 2;
+}
+
+// The first free-format item of the file, read as the engine reads its tag: blank lines are
+// skipped, items are separated by blanks, tabs or commas, and the item is cut to 8 characters.
+bool first_item(const fs::path& path, std::string& item) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::size_t b = line.find_first_not_of(" \t,\r");
+        if (b == std::string::npos) continue;
+        std::size_t e = line.find_first_of(" \t,\r", b);
+        item = line.substr(b, e == std::string::npos ? std::string::npos : e - b);
+        if (item.size() > 8) item.resize(8);
+        return true;
+    }
+    return false;
+}
+
+std::string meaning(int32_t status) {
+    if (status == 0) return "the analysis ended normally";
+    if (status == 99) return "the engine refused the interface number";
+    if (status == 999) return "internal error of the soil-strength lookups";
+    if (status > 100 && status < 200)
+        return "the analysis ended due to input data error No. " + std::to_string(status - 100);
+    if (status > 200 && status < 300)
+        return "the analysis ended due to runtime error No. " + std::to_string(status - 200);
+    if (status == -500) return "one or more load cases ended without a solution";
+    if (status == -300) return "the analysis ended with warnings of several kinds";
+    if (status < 0) return "the analysis ended with warning " + std::to_string(status);
+    return "the analysis ended with status " + std::to_string(status);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    bool comma = false;
+    std::string input_arg;
+    for (const std::string& a : args) {
+        if (a == "--comma")
+            comma = true;
+        else if (input_arg.empty() && !a.empty() && a[0] != '-')
+            input_arg = a;
+        else
+            return refuse("usage: tarvo-run INPUT [--comma]");
+    }
+    if (input_arg.empty()) return refuse("usage: tarvo-run INPUT [--comma]");
+
+    std::error_code ec;
+    const fs::path input = fs::absolute(input_arg, ec);
+    if (ec || !fs::is_regular_file(input, ec))
+        return refuse("the input file " + input_arg + " does not exist or is not a file");
+    {
+        std::ifstream probe(input, std::ios::binary);
+        if (!probe) return refuse("the input file " + input.string() + " cannot be read");
+    }
+    std::string tag;
+    if (!first_item(input, tag))
+        return refuse("the input file " + input.string() + " is empty");
+    if (tag != kTag)
+        return refuse("the input file " + input.string() + " does not begin with the tag " +
+                      kTag + " (its first item is \"" + tag + "\")");
+
+    fs::path stem = input;
+    stem.replace_extension();
+    const std::vector<std::string> names = {input.string(), stem.string() + ".out",
+                                            stem.string() + ".plt", stem.string() + ".log"};
+    for (const std::string& name : names) {
+        if (name.size() > kNameLength)
+            return refuse("the path " + name + " is longer than the " +
+                          std::to_string(kNameLength) + " characters a names-file line holds");
+        if (name.back() == ' ') return refuse("the path \"" + name + "\" ends in a blank");
+    }
+
+    std::string folder_template = (fs::temp_directory_path() / "tarvo-run-XXXXXX").string();
+    if (mkdtemp(folder_template.data()) == nullptr)
+        return refuse("cannot make a temporary working folder");
+    const fs::path work = folder_template;
+    {
+        std::ofstream names_file(work / "NAMES.DAT", std::ios::binary);
+        for (const std::string& name : names) names_file << name << "\n";
+        if (!names_file) {
+            fs::remove_all(work, ec);
+            return refuse("cannot write the names file in " + work.string());
+        }
+    }
+
+    const fs::path here = fs::current_path(ec);
+    fs::current_path(work, ec);
+    if (ec) {
+        fs::remove_all(work, ec);
+        return refuse("cannot enter the temporary working folder");
+    }
+    const int32_t status = TGO(10003, comma ? 2 : 1);
+    fs::current_path(here, ec);
+    fs::remove_all(work, ec);
+
+    std::cout << "Tarvo status " << status << ": " << meaning(status) << "\n"
+              << "  output report:    " << names[1] << "\n"
+              << "  plot output:      " << names[2] << "\n"
+              << "  runtime messages: " << names[3] << "\n";
+    const bool success = status == 0 || status == -300 || (status < 0 && status != -500);
+    return success ? 0 : 1;
+}

@@ -1,0 +1,5 @@
+#include "input/block_readers.h"
+#include "output/errors.h"
+
+namespace tarvo {
+} // namespace tarvo

@@ -1,0 +1,547 @@
+// The error code and the warning register of the run (Run.i_Error_Code, Run.i_Warning_Count,
+// Run.Num_Warnings): recording errors and warnings, the catalogue of warning texts, the
+// end-of-run summary of warnings, and the message blocks of the input data errors that every
+// reader raises alike (count over capacity, unreadable or missing line, unknown type code,
+// unusable value) and of a feature this build does not provide.
+// Writes to ReportFile and RuntimeFile.
+#include "output/errors.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/text.h"
+#include "output/number_fields.h"
+#include "output/report.h"
+
+namespace tarvo {
+
+namespace {
+
+struct WarningText {
+    int32_t code;
+    std::vector<std::string_view> lines;
+};
+
+// The summary text of each warning code that has one, as written under its count line.
+const std::vector<WarningText>& warning_catalogue() {
+    static const std::vector<WarningText> catalogue{
+        {-302,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable value was input for friction angle has been specified",
+          "for a soil layer defined uisng the sand criteria. The input value is",
+          "either smaller than 20 degrees or higher than 48 degrees. The input",
+          "data should be checked for correctness.",
+          ""}},
+        {-303,
+         {"**** Warning ****",
+          "",
+          "An unreasonable value was input for friction angle has been specified for a",
+          "soil layer defined uisng the API sand criteria. The input value is either",
+          "smaller than 20 degrees or higher than 48 degrees. The input data should",
+          "be checked for correctness.",
+          ""}},
+        {-305,
+         {"***** Warning *****",
+          "",
+          "Too many values were calculated for moment-curvature.",
+          "This may indicate that the pile is too weak or is under-reinforced, ",
+          "where all reinforcing steel has yielded. Please examine your input ",
+          "data and increase the amount of steel reinforcement if necessary."}},
+        {-306,
+         {"",
+          "Warning - Negative values of bending moment were computed in nonlinear EI computations.",
+          "This may indicate that the pile is too weak or is under-reinforced and that all reinforcing steel ",
+          "has yielded.",
+          "Please examine your input data and increase the amount of steel reinforcement if necessary.",
+          ""}},
+        {-307,
+         {"",
+          "",
+          "**** Warning - POSSIBLE INPUT ERROR ****",
+          "",
+          "The input data for nonlinear bending appears to be have been input incorrectly.",
+          "The program assumes that only positive values and increasing values of",
+          "bending moment are input to the program. All interpolation for nonlinear",
+          "bending stiffness is based on the absolute value of computed bending ",
+          "moment. Thus, negative values of bending moment should not be input. ",
+          "",
+          ""}},
+        {-308,
+         {"",
+          "**** Warning ****",
+          "",
+          "This warning is for an input value for uniaxial compressive strength that ",
+          "has been specified for a soil defined using the vuggy limestone criteria.",
+          "The input value is outside of the range of 1,000 to 2,500 psi ",
+          "(6,895 to 17,237 kPa) which were used in actual field tests",
+          "on which this theory is based. Higher or lower values may be applicable",
+          "but the user is warned about the theoretical and testing limitations.",
+          ""}},
+        {-309,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for uniaxial compressive strength has been ",
+          "specified for a soil defined using the vuggy limestone criteria. The input ",
+          "value is less than 1,000 psi. Please check your input data for ",
+          "correctness.",
+          ""}},
+        {-310,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for uniaxial compressive strength has been ",
+          "specified for a soil defined using the vuggy limestone criteria. The input ",
+          "value is greater than 2,000 psi. Please check your input data for ",
+          "correctness.",
+          ""}},
+        {-311,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for uniaxial compressive strength has been ",
+          "specified for a soil defined using the vuggy limestone criteria. The input ",
+          "value is less than 3,447 kPa. Please check your input data for ",
+          "correctness.",
+          ""}},
+        {-312,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for uniaxial compressive strength has been ",
+          "specified for a soil defined using the vuggy limestone criteria. The input ",
+          "value is greater than 6,894 kPa. Please check your input data for ",
+          "correctness.",
+          ""}},
+        {-315,
+         {"",
+          "***** Warning *****",
+          "",
+          "Computed pile deflection has exceeded the failure deflection for the ",
+          "vuggy limestone criteria for one or more of the loading cases analyzed. ",
+          "Please check the computed output for both deflection and bending ",
+          "moment.",
+          ""}},
+        {-316,
+         {"***** Warning *****",
+          "",
+          "The input value for k_rm used by the weak rock criteria is smaller than ",
+          "0.00005. This value is outside the recommended range of 0.00005 to 0.0005.",
+          "Please check your input data for accuracy.",
+          ""}},
+        {-317,
+         {"**** Warning - Possible Input Data Error ****",
+          "",
+          "The input value for k_rm used by the weak rock criteria is greater than ",
+          "0.0005. This value is outside the recommended range of 0.00005 to 0.0005.",
+          "Please check your input data for accuracy.",
+          ""}},
+        {-318,
+         {"",
+          "**** Warning ****",
+          "",
+          "The pile deflection is less than 1.0E-14. Tarvo used the limiting value ",
+          "of soil modulus when computing the p-y curve for soft clay.",
+          ""}},
+        {-330,
+         {"WARNING:  The ratio of rock mass modulus to uniaxial compressive strength ",
+          "          for massive rock appears to be outside the usual range of values. ",
+          ""}},
+        {-331,
+         {"WARNING:  The ratio of intact rock modulus to uniaxial compressive strength ",
+          "          for massive rock appears to be outside the usual range of values. ",
+          ""}},
+        {-351,
+         {"",
+          "**** Warning - Possible Input Data Error ****",
+          "",
+          "Values entered for effective unit weights of soil were outside",
+          "the limits of 20 pcf to 140 pcf",
+          "The input data for effective unit weight may be erroneous. Please check your data.",
+          ""}},
+        {-352,
+         {"",
+          "**** Warning - Possible Input Data Error ****",
+          "",
+          "Values entered for effective unit weights of soil were outside",
+          "the limits of 3.15 kN/m3 to 22 kN/m3.",
+          "The input data for effective unit weight may be erroneous. Please check your data.",
+          ""}},
+        {-353,
+         {"",
+          "**** Warning ****",
+          "",
+          "Values of effective unit weight cannot be checked because ",
+          "generic units have been selected.",
+          ""}},
+        {-354,
+         {"**** Warning - Possible Modelling Error ****",
+          "",
+          "The depth of this liquefied sand layer is deeper than the recommended depth ",
+          "limit of 6 meters for using the p-y criteria for liquefied sand.",
+          "Please consult the Tarvo Technical Manual for additional background ",
+          "information regarding limitations on the use of the liquefied sand criteria.",
+          ""}},
+        {-355,
+         {"",
+          "**** Warning - Possible Design Error ****",
+          "",
+          "Maximum moment capacity was reached at maximum compressive strains that are",
+          "smaller than 0.003. This usually indicates that the pile section is under-",
+          "reinforced. The user should carefully examine the moment-curve results to",
+          "determine if additional reinforcement or higher prestressing force is needed",
+          "to achieve the necessary moment capacity.",
+          ""}},
+        {-356,
+         {"WARNING:  The maximum compression loading specified for the pile buckling ",
+          "          analysis exceeds the structural capacity of the pile. The maximum ",
+          "          compression loading has been reduced to the axial compression ",
+          "          capacity of the pile.",
+          ""}},
+        {-400,
+         {"",
+          "**** Warning - Failure for One or More LRFD Load Cases ****",
+          "",
+          "This warning message is provided to alert the user that one or more of ",
+          "LRFD load cases has overloaded the moment capacity of the pile."}},
+        {-3041,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a soil",
+          "defined using the soft clay criteria. The input value is greater than 1250 psf. ",
+          "Please check your input data for correctness.",
+          ""}},
+        {-3042,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a soil",
+          "defined using the soft clay criteria. The input value is greater than 59.85 kPa. ",
+          "Please check your input data for correctness.",
+          ""}},
+        {-3051,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay with free water criteria. The input value is ",
+          "less than 500 psf. Please check your input data for correctness.",
+          ""}},
+        {-3052,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay with free water criteria. The input value is ",
+          "greater than 8000 psf. Please check your input data for",
+          "correctness.",
+          ""}},
+        {-3053,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay with free water criteria. The input value is ",
+          "less than 23.94kPa. Please check your input data for correctness.",
+          ""}},
+        {-3054,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer. ",
+          "defined using the stiff clay with free water criteria. The input value is ",
+          "greater than 383.04 kPa. Please check your input data for correctness.",
+          ""}},
+        {-3061,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer. ",
+          "defined using the stiff clay without free water criteria. The input value is ",
+          "less than 500 psf. Please check your input data for correctness.",
+          ""}},
+        {-3062,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay without free water criteria. The input value is ",
+          "greater than 8000 psf. Please check your input data for correctness.",
+          ""}},
+        {-3063,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay without free water criteria. The input value is ",
+          "less than 23.94 kPa. Please check your input data for correctness.",
+          ""}},
+        {-3064,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay without free water criteria. The input value is ",
+          "greater than 383.04 kPa. Please check your input data for correctness.",
+          ""}},
+        {-3071,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for compressive strength has been specified",
+          "for a soil defined using the weak rock criteria. The input value is less ",
+          "than 100 psi. Please check your input data for correctness.",
+          ""}},
+        {-3072,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for unconfined compressive strength has been ",
+          "specified for a soil defined using the weak rock criteria. The input value",
+          "is greater than 500 psi. Please check your input data for correctness.",
+          ""}},
+        {-3073,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for unconfined compressive strength has been ",
+          "specified for a soil defined using the weak rock criteria. The input value",
+          "is less than 689.5 kPa. Please check your input data for correctness.",
+          ""}},
+        {-3074,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for unconfined compressive strength has been",
+          "specified for a soil defined using the weak rock criteria. The input value",
+          "is greater than 3447.5 kPa. Please check your input data for correctness.",
+          ""}},
+        {-3091,
+         {"**** Warning ****",
+          "",
+          "An unreasonable input value for compressive strength of concrete has been",
+          "specified. The input value is either smaller than 2,000 psi or larger than",
+          "8,000 psi. Please check your input for correctness.",
+          ""}},
+        {-3092,
+         {"**** Warning ****",
+          "",
+          "An unreasonable input value for compressive strength of concrete has been",
+          "specified. The input value is either smaller than 13,790 kPa or larger ",
+          "than 55,160 kPa. Please check your input for correctness.",
+          ""}},
+        {-3101,
+         {"**** Warning ****",
+          "",
+          "An unreasonable input value for modulus of elasticity  has been specified",
+          "for the reinforcing steel. The input value is either smaller than ",
+          "27,500,000 psi or larger than 30,500,000 psi. Please check your input",
+          "for correctness.",
+          ""}},
+        {-3102,
+         {"**** Warning ****",
+          "",
+          "An unreasonable input value for modulus of elasticity  has been specified",
+          "for the reinforcing steel. The input value is either smaller than ",
+          "189,600,000 kPa or larger than 210,300,000 kPa. Please check your ",
+          "input for correctness.",
+          ""}},
+        {-3111,
+         {"**** Warning ****",
+          "",
+          "An unreasonable input value for yield strength of reinforcing steel has been",
+          "specified. The input value is either smaller than 38,000 psi or larger than",
+          "80,000 psi. Please check your input for correctness.",
+          ""}},
+        {-3112,
+         {"**** Warning ****",
+          "",
+          "An unreasonable input value for yield strength of reinforcing steel has been",
+          "specified. The input value is either smaller than 262,000 kPa or larger ",
+          "than 551,600 kPa. Please check you input for correctness.",
+          ""}},
+        {-3121,
+         {"**** Warning ****",
+          "",
+          "An unreasonable input value for concrete cover thickness has been specified.",
+          "The input value is either smaller than 0.8 inches or larger than 6 inches.",
+          "Please check your input for correctness.",
+          ""}},
+        {-3122,
+         {"**** Warning ****",
+          "",
+          "An unreasonable input value for concrete cover thickness has been specified.",
+          "The input value is either smaller than 0.02 meters or larger than 0.16 meters.",
+          "Please check your input for correctness.",
+          ""}},
+        {-3261,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay without free water criteria using k.",
+          "The input value is less than 500 psf.",
+          "Please check your input data for correctness.",
+          ""}},
+        {-3262,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay without free water criteria using k.",
+          "The input value is greater than 8,000 psf.",
+          "Please check your input data for correctness.",
+          ""}},
+        {-3263,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay without free water criteria using k.",
+          "The input value is less than 23.94 kPa.",
+          "Please check your input data for correctness.",
+          ""}},
+        {-3264,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay without free water criteria using k.",
+          "The input value is greater than 383.04 kPa.",
+          "Please check your input data for correctness.",
+          ""}},
+    };
+    return catalogue;
+}
+
+const WarningText* find_warning_text(int32_t code) {
+    for (const WarningText& w : warning_catalogue())
+        if (w.code == code) return &w;
+    return nullptr;
+}
+
+std::string header_line(int number) {
+    return "**** Input Data Error No. " + Format_Integer_Minimal(number) + " ****";
+}
+
+/// The eight-character tag of input data error `number` ("INP00090").
+std::string tag_of(int number) {
+    const std::string digits = Format_Integer_Minimal(number);
+    return "INP" + std::string(5 - digits.size(), '0') + digits;
+}
+
+/// Write an input data error block in the reader's form (an empty line, the header, an empty
+/// line, the Problem and Solution lines, an empty line), to the output report file and then to
+/// the runtime message file, and record the code 100 + number.
+void input_error_block(int number, std::initializer_list<std::string_view> text) {
+    const std::string header = header_line(number);
+    for (OutputFile* file : {&ReportFile, &RuntimeFile}) {
+        Write_Lines(*file, {"", header, ""});
+        for (std::string_view l : text) Write_Lines(*file, {l});
+        Write_Lines(*file, {""});
+    }
+    Set_Error_Code(tag_of(number), 100 + number);
+}
+
+/// A real value for a message line: the report's magnitude-chosen form, always with a point.
+std::string value_text(double value) {
+    return std::string(trim(Format_Real_Field(value, 16, '.')));
+}
+
+} // namespace
+
+void Set_Error_Code(std::string_view error_tag, int32_t code) {
+    if (code >= 1 && code <= 199) {
+        Write_Lines(ReportFile,
+                    {"", "", "Tarvo ended prematurely due to input error number " + pad(error_tag, 8)});
+        if (code == 125)
+            Write_Lines(ReportFile, {"", "**** Input Data Error No. 25 ****", "",
+                                     "Length of input file is 0 bytes. No analysis can be performed."});
+    }
+    Run.i_Error_Code = code;
+}
+
+void Record_Warning(int32_t warning_code) {
+    const int64_t k = -static_cast<int64_t>(warning_code);
+    if (k < 1 || k > kMaxWarningCodes) return; // not a warning code: the register ignores it
+    int32_t& count = Run.i_Warning_Count(static_cast<long>(k));
+    if (count < kMaxWarningCodes) ++count;
+    Run.Num_Warnings = count;
+}
+
+void Report_Warning_Summary() {
+    int32_t counted = 0;
+    for (int32_t k = 1; k <= kMaxWarningCodes; ++k)
+        if (Run.i_Warning_Count(k) > 0) ++counted;
+    Run.Num_Warnings = counted;
+    if (counted == 0) {
+        Write_Lines(ReportFile,
+                    {"", "", "No error or warning messages were generated by this analysis.", ""});
+        return;
+    }
+    Write_Report_Heading("Summary of Warning Messages");
+    for (int32_t k = 1; k <= kMaxWarningCodes; ++k) {
+        const int32_t count = Run.i_Warning_Count(k);
+        if (count <= 0) continue;
+        Write_Lines(ReportFile, {"The following warning was reported " +
+                                     Format_Integer_Minimal(count) + " times",
+                                 ""});
+        if (const WarningText* text = find_warning_text(-k))
+            for (std::string_view l : text->lines) ReportFile.line(l);
+    }
+}
+
+void Clear_Warning_Counts() { Run.i_Warning_Count.fill(0); }
+
+void Input_Error_Capacity(std::string_view block, long long count, long long capacity) {
+    const std::string problem = "Problem:  The number of " + std::string(block) + " is " +
+                                Format_Integer_Minimal(count) + ".";
+    const std::string limit = "          The most that Tarvo can hold is " +
+                              Format_Integer_Minimal(capacity) + ".";
+    const std::string solution = "Solution: Reduce the number of " + std::string(block) +
+                                 " to " + Format_Integer_Minimal(capacity) + " or less.";
+    input_error_block(90, {problem, limit, solution});
+}
+
+void Input_Error_Unreadable(long line_number, std::string_view line_text) {
+    if (line_number <= 0) {
+        input_error_block(91, {"Problem:  The input data file ended before the line \"END\".",
+                               "Solution: Complete the input data and end the file with the line "
+                               "\"END\"."});
+        return;
+    }
+    const std::string problem =
+        "Problem:  Line " + Format_Integer_Minimal(line_number) + " of the input data file "
+        "cannot be read:";
+    const std::string quoted = "          " + std::string(trim_right(line_text));
+    input_error_block(91, {problem, quoted,
+                           "Solution: Correct the values on this line of the input data file."});
+}
+
+void Input_Error_Type_Code(std::string_view what, long long code) {
+    const std::string problem = "Problem:  The " + std::string(what) + " is " +
+                                Format_Integer_Minimal(code) + ".";
+    input_error_block(92, {problem, "          No part of the analysis handles this code.",
+                           "Solution: Correct the code in the input data."});
+}
+
+void Input_Error_Unusable(std::string_view block, std::string_view item, double value) {
+    const std::string problem = "Problem:  The value " + value_text(value) + " of " +
+                                std::string(item) + " in " + std::string(block);
+    input_error_block(93, {problem, "          cannot be used by the analysis.",
+                           "Solution: Correct this value in the input data."});
+}
+
+void Report_Not_Available(std::string_view feature) {
+    const std::string problem = "Problem:  " + std::string(feature) +
+                                " is not available in this build of Tarvo.";
+    input_error_block(92, {problem, "          No analysis can be performed with this input.",
+                           "Solution: Use input data that does not require this feature."});
+}
+
+} // namespace tarvo

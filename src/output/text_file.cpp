@@ -1,0 +1,81 @@
+// Output text files composed line by line: the open line is kept in memory until it is ended,
+// so its column is always known and a restart can drop everything written so far.
+// Reads and writes no program-wide data besides the file objects themselves.
+#include "output/text_file.h"
+
+#include <unistd.h>
+
+namespace tarvo {
+
+bool OutputFile::open(const std::string& path) {
+    close();
+    file_ = std::fopen(path.c_str(), "w");
+    if (file_ == nullptr) return false;
+    path_ = path;
+    return true;
+}
+
+void OutputFile::close() {
+    if (file_ != nullptr) {
+        end_open_line(); // a line left open is still a complete line of the file
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+    path_.clear();
+    current_.clear();
+    open_line_ = false;
+}
+
+void OutputFile::restart() {
+    current_.clear();
+    open_line_ = false;
+    if (file_ == nullptr) return;
+    std::fflush(file_);
+    // Truncate as well as rewind: what was written before must not survive past the end of
+    // what is written after.
+    if (ftruncate(fileno(file_), 0) != 0) {
+        // The descriptor cannot be truncated (not a regular file): start it anew by name.
+        std::FILE* again = std::freopen(path_.c_str(), "w", file_);
+        file_ = again;
+        return;
+    }
+    std::rewind(file_);
+}
+
+void OutputFile::write(std::string_view text) {
+    current_.append(text);
+    open_line_ = true;
+}
+
+void OutputFile::line(std::string_view text) {
+    write(text);
+    end_open_line();
+}
+
+void OutputFile::new_line() {
+    if (!open_line_) open_line_ = true; // no line open: the break gives an empty line
+    end_open_line();
+}
+
+void OutputFile::end_open_line() {
+    if (!open_line_) return;
+    if (file_ != nullptr) {
+        std::fwrite(current_.data(), 1, current_.size(), file_);
+        std::fputc('\n', file_);
+    }
+    current_.clear();
+    open_line_ = false;
+}
+
+void OutputFile::tab_to(int column) {
+    if (column > this->column()) {
+        current_.append(static_cast<std::size_t>(column - this->column()), ' ');
+        open_line_ = true;
+    }
+}
+
+void OutputFile::flush() {
+    if (file_ != nullptr) std::fflush(file_);
+}
+
+} // namespace tarvo

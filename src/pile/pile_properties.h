@@ -1,0 +1,31 @@
+// Node assignment and pile properties at a depth: which pile section and which soil layer
+// each node belongs to, which requested p-y output depths fall in which layer, and the
+// cross-section properties of the pile at any depth along it.
+// Reads the node depths, the pile-property depth table and the section records, the soil
+// layer depths; writes i_SectionAtNode, i_TopNodeInSection, i_BottomNodeInSection (Nodes),
+// i_TopNodeInLayer, i_BottomNodeInLayer (SoilProfile) and rd_Pile_Width, rd_Pile_Inertia,
+// rd_Pile_Area, rd_Pile_EI, rd_Pile_Dim2 (Nodes).
+#pragma once
+
+#include <cstdint>
+
+namespace tarvo {
+
+/// Assign nodes 1..n to the pile sections; a node on a boundary belongs to the upper section
+/// and a node outside every section takes the nearest one.
+void Assign_Nodes_To_Sections(int32_t n);
+
+/// First and last node of every soil layer from Vert_Depth_at_Node(1..n).
+void Assign_Nodes_To_Layers(int32_t n);
+
+/// The same for the n requested p-y output depths placed in Vert_Depth_at_Node(1..n).
+void Assign_PY_Output_Depths_To_Layers(int32_t n);
+
+/// Width, second width, inertia, area and bending stiffness of the pile at depth x along it.
+void Get_Pile_Properties_At_Depth(double x);
+
+/// Straight line through (x1, y1) and (x2, y2); a level line when y1 equals y2.
+void Compute_Line_Coefficients(double x1, double x2, double y1, double y2, double& slope,
+                               double& intercept);
+
+} // namespace tarvo

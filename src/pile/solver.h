@@ -1,0 +1,24 @@
+// The finite-difference beam-column solver: one linear solution of the pile for the current
+// soil moduli, bending stiffnesses, nodal loads, axial thrust and pile-head condition.
+// Reads the node arrays, the solver scalars and the tip shear curve; writes
+// Deflection_at_Node(1..n+1), rd_Y_Node0, rd_Y_NodeM1, rd_Tip_Shear, EI_at_Node(2), the
+// convergence measure (dYmax, i_dYmax_Node, Delta_dYmax, rd_dYmax_Prev) and the head system.
+#pragma once
+
+#include <cstdint>
+
+#include "common/fixed_array.h"
+
+namespace tarvo {
+
+/// One solution; i_Iteration is 1 for the first solution of a case. A singular head system
+/// records Runtime Error 11 and leaves the deflections of the previous solution.
+void Solve_Beam_Column(int32_t i_Iteration);
+
+/// Solve the leading n x n block (n is 4 or 5) of A for x by elimination without row
+/// exchange. A and b are overwritten. A small pivot records Runtime Error 11 with a dump of
+/// the system and leaves x unchanged.
+void Solve_Gauss(Array2<double, 5, 5>& A, Array1<double, 5>& b, Array1<double, 5>& x,
+                 int32_t n);
+
+} // namespace tarvo
