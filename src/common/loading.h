@@ -49,6 +49,7 @@ struct LoadingArea {
     int32_t Num_Loads = 0;
     int32_t Num_Load_Cases = 0;
     int32_t i_Load_Case = 0;
+    int32_t i_Kmatrix_Case = 0; // row of the stiffness-matrix case while those cases run
     int32_t i_DistLoad_Profile = 0; // distributed-load profile of the current case (0 or k)
     int32_t i_AxialThrust_Mode = 0; // first value of AXIAL THRUST LOADING (0, 1 or 2)
 
@@ -77,6 +78,10 @@ struct LoadingArea {
     // Thrust list of the LRFD combinations (filled by the LRFD loading echo), ascending.
     Array1<double, kMaxLRFDCombinations> LRFD_Thrust_List;
     int32_t Num_LRFD_Thrusts = 0;
+    // Factored pile-head shear, moment and axial thrust of each combination.
+    Array1<double, kMaxLRFDCombinations> LRFD_Factored_Shear;
+    Array1<double, kMaxLRFDCombinations> LRFD_Factored_Moment;
+    Array1<double, kMaxLRFDCombinations> LRFD_Factored_Axial;
 
     // Soil-movement profiles (profile 0 for "ONE", profile m for case m): depths in feet or
     // metres as read (inches after the unit conversion), movements in inches or metres.

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "common/fixed_array.h"
+#include "common/loading.h"
 
 namespace tarvo {
 
 inline constexpr int32_t kMaxNodes = 505;
 inline constexpr int32_t kMaxNodeSections = 20;
-inline constexpr int32_t kNumLRFDLoadTypes = 13;
 
 struct NodeArea {
     int32_t Num_Nodes = 0;

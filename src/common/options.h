@@ -45,6 +45,9 @@ struct OptionsArea {
     // The five title lines of the TITLE block, 256 characters each.
     Array1<std::string, 5> Title_Line;
 
+    // True once the stored input is in internal units (inches and pounds, or SI as read).
+    bool b_Units_Converted = false;
+
     void reset() { reset_in_place(*this); }
 };
 

@@ -1,6 +1,12 @@
 // Reading the input data file as lines and free-format items.
 #include "input/line_source.h"
 
+#include <charconv>
+#include <cmath>
+
+#include "common/text.h"
+#include "output/errors.h"
+
 namespace tarvo {
 
 bool LineSource::open(const std::string& path) {
@@ -71,6 +77,84 @@ bool LineSource::read_items(std::vector<std::string>& items, std::size_t count) 
         }
     }
     return true;
+}
+
+} // namespace tarvo
+
+// ---------------------------------------------------------------------------------------------
+// Typed value reads of the block readers.
+
+namespace tarvo {
+
+bool Parse_Integer(std::string_view item, int32_t& value) {
+    if (!item.empty() && item.front() == '+') item.remove_prefix(1);
+    if (item.empty()) return false;
+    int32_t v = 0;
+    const auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), v);
+    if (ec != std::errc() || end != item.data() + item.size()) return false;
+    value = v;
+    return true;
+}
+
+bool Parse_Real(std::string_view item, double& value) {
+    std::string text(item);
+    if (!text.empty() && text.front() == '+') text.erase(0, 1);
+    if (text.empty() || text.front() == '+') return false;
+    for (char& c : text)
+        if (c == 'D' || c == 'd') c = 'e';
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    // A NaN or an infinity is no number the analysis can use; nor is an out-of-range exponent.
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+bool ValueTarget::assign(const std::string& item) const {
+    switch (kind_) {
+    case Kind::Integer: return Parse_Integer(item, *integer_);
+    case Kind::Real: return Parse_Real(item, *real_);
+    case Kind::Word: *word_ = item; return true;
+    }
+    return false;
+}
+
+bool Read_Values(std::initializer_list<ValueTarget> targets) {
+    return Read_Values(std::vector<ValueTarget>(targets));
+}
+
+bool Read_Values(const std::vector<ValueTarget>& targets) {
+    auto target = targets.begin();
+    std::string line;
+    while (target != targets.end()) {
+        if (!InputFile.next_line(line)) {
+            Input_Error_Unreadable(0, "");
+            return false;
+        }
+        for (const auto& item : Split_Items(line)) {
+            if (target == targets.end()) break; // items left on the last line are dropped
+            if (!target->assign(item)) {
+                Input_Error_Unreadable(InputFile.line_number(), line);
+                return false;
+            }
+            ++target;
+        }
+    }
+    return true;
+}
+
+bool Read_Text_Line(std::string& buffer) {
+    std::string line;
+    if (!InputFile.next_line(line)) {
+        Input_Error_Unreadable(0, "");
+        return false;
+    }
+    buffer = pad(line, kLineBufferLength);
+    return true;
+}
+
+bool Line_Is(std::string_view buffer, std::string_view keyword) {
+    return trim_right(buffer.substr(0, kLineBufferLength)) == keyword;
 }
 
 } // namespace tarvo

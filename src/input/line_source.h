@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvo {
@@ -51,5 +53,46 @@ std::vector<std::string> Split_Items(const std::string& line);
 
 /// The program-wide input data file of the run.
 inline LineSource InputFile;
+
+/// Length of the reader's line buffer: longer lines are cut, shorter ones padded with blanks.
+inline constexpr std::size_t kLineBufferLength = 256;
+
+/// Parse one free-format item as an integer (an optional sign and digits, within 32 bits).
+bool Parse_Integer(std::string_view item, int32_t& value);
+/// Parse one free-format item as a finite real (Fortran exponent letters D and d accepted).
+bool Parse_Real(std::string_view item, double& value);
+
+/// Where one item of a value read goes: an integer, a real or a word (kept whole; the caller
+/// cuts it to its own length).
+class ValueTarget {
+  public:
+    ValueTarget(int32_t& value) : kind_(Kind::Integer), integer_(&value) {}
+    ValueTarget(double& value) : kind_(Kind::Real), real_(&value) {}
+    ValueTarget(std::string& word) : kind_(Kind::Word), word_(&word) {}
+    /// Store the item; false when it cannot be read as the target's type.
+    bool assign(const std::string& item) const;
+
+  private:
+    enum class Kind { Integer, Real, Word };
+    Kind kind_;
+    int32_t* integer_ = nullptr;
+    double* real_ = nullptr;
+    std::string* word_ = nullptr;
+};
+
+/// One value read from the input data file: the items of the next line (and of following lines
+/// while the row is short) into the targets, in order. At the end of the file, or when an item
+/// cannot be read as its target's type, records Input Data Error 91 and returns false.
+bool Read_Values(std::initializer_list<ValueTarget> targets);
+/// The same, for a row whose items depend on the data (a soil type's property line).
+bool Read_Values(const std::vector<ValueTarget>& targets);
+
+/// One text read: the whole next line, cut or padded to the 256-character buffer. At the end
+/// of the file records Input Data Error 91 and returns false.
+bool Read_Text_Line(std::string& buffer);
+
+/// True when the 256-character buffer holds exactly `keyword` from column 1, trailing blanks
+/// ignored (leading blanks, case and any other character count).
+bool Line_Is(std::string_view buffer, std::string_view keyword);
 
 } // namespace tarvo

@@ -1,6 +1,380 @@
+// Reader of the SECTIONS block: the pile section records (the type's own lines, the core of a
+// cased shaft, input moment-curvature curves; materials and reinforcement through the
+// sub-readers), the pile-property depth table and the total pile length.
+// Writes `Sections`: the records, `Num_Sections`, `i_CurrentSection`, `Num_SectionDepths`,
+// `rd_PileLength` and the depth table.
+#include <string>
+#include <string_view>
+
+#include "common/pile_sections.h"
+#include "common/text.h"
 #include "input/block_readers.h"
+#include "input/block_values.h"
+#include "input/line_source.h"
+#include "input/section_material_readers.h"
 #include "output/errors.h"
+#include "output/number_fields.h"
+#include "output/report.h"
 
 namespace tarvo {
-void Read_Sections() { Report_Not_Available("Read_Sections"); }
+
+using block_values::Divide_If_SI;
+using block_values::Read_Each;
+using block_values::Read_Values;
+
+namespace {
+
+constexpr double kQuarterPi = 0.7853981633974483;
+constexpr double kPiOver64 = 0.04908738521234052;
+
+std::string I0(long long value) { return Format_Integer_Minimal(value); }
+
+/// The core of a type-3 section (after its casing lines).
+bool Read_Core_Lines(PileSection& sec, int32_t s) {
+    RuntimeFile.line("Reading core property data for Section " + I0(s));
+    std::string buffer;
+    if (!Read_Text_Line(buffer)) return false;
+    const std::string_view keyword = trim_right(buffer);
+    sec.i_CoreType = 0; // any other text is read as a steel pipe core
+    if (keyword == "Steel H Strong Axis Section Core") sec.i_CoreType = 1;
+    if (keyword == "Steel H Weak Axis Section Core") sec.i_CoreType = 2;
+    if (keyword == "Steel AISC Strong Axis Section Core") sec.i_CoreType = 3;
+    if (keyword == "Steel AISC Weak Axis Section Core") sec.i_CoreType = 4;
+
+    bool pipe = false;
+    auto read_h_shape = [&] {
+        if (!Read_Each(sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
+                       sec.rd_WebThickness))
+            return false;
+        Divide_If_SI(1000.0, sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
+                     sec.rd_WebThickness);
+        return true;
+    };
+    auto read_pipe = [&] {
+        if (!Read_Each(sec.rd_CoreDiameter, sec.rd_CoreWallThickness)) return false;
+        Divide_If_SI(1000.0, sec.rd_CoreDiameter, sec.rd_CoreWallThickness);
+        pipe = true;
+        return true;
+    };
+    switch (sec.i_CoreType) {
+    case 0:
+        if (!read_pipe()) return false;
+        break;
+    case 1:
+    case 2:
+        if (!read_h_shape()) return false;
+        break;
+    default:
+        if (!Read_Each(sec.i_AISCType, sec.i_AISCShapeNumber) ||
+            !Read_Text_Line(sec.AISCSectionType) || !Read_Text_Line(sec.AISCSectionName))
+            return false;
+        if (!(sec.i_AISCType == 12 ? read_pipe() : read_h_shape())) return false;
+        if (!Read_Each(sec.rd_CoreAISCArea, sec.rd_CoreAISCInertia, sec.rd_CoreAISCModulus))
+            return false;
+        Divide_If_SI(1.0e6, sec.rd_CoreAISCArea);
+        Divide_If_SI(1.0e12, sec.rd_CoreAISCInertia);
+        Divide_If_SI(1.0e9, sec.rd_CoreAISCModulus);
+        break;
+    }
+    if (!Read_Each(sec.rd_CoreFy, sec.rd_CoreModulus)) return false;
+    sec.b_FillCoreWithConcrete = false;
+    if (pipe) {
+        if (!Read_Text_Line(buffer)) return false;
+        sec.b_FillCoreWithConcrete = trim_right(buffer) == "Core filled with concrete";
+    }
+    sec.b_HasCore = pipe;
+    return true;
+}
+
+/// Input moment-curvature curves of a type-13 section; the third column is computed from the
+/// two given, and a zero divisor stores 0 instead of dividing.
+bool Read_MEI_Curves(PileSection& sec, int32_t s) {
+    int32_t curves = 0;
+    if (!Read_Values(curves)) return false;
+    if (curves > kMaxMEICurves) {
+        Input_Error_Capacity("SECTIONS moment-curvature curves of section " + I0(s), curves,
+                             kMaxMEICurves);
+        return false;
+    }
+    sec.Num_MEI_Thrusts = curves;
+    for (int32_t j = 1; j <= curves; ++j) {
+        int32_t points = 0;
+        if (!Read_Each(sec.MEI_Thrust(j), points)) return false;
+        if (points > kMaxMEIPoints) {
+            Input_Error_Capacity("SECTIONS points of moment-curvature curve " + I0(j) +
+                                     " of section " + I0(s),
+                                 points, kMaxMEIPoints);
+            return false;
+        }
+        sec.Num_MEI_Points(j) = points;
+        for (int32_t k = 1; k <= points; ++k) {
+            double& moment = sec.MEI_Moment(k, j);
+            if (sec.b_MomentVsCurvature) {
+                double& curvature = sec.MEI_Curvature(k, j);
+                if (!Read_Each(moment, curvature)) return false;
+                sec.MEI_EI(k, j) = curvature != 0.0 ? moment / curvature : 0.0;
+            } else {
+                double& ei = sec.MEI_EI(k, j);
+                if (!Read_Each(moment, ei)) return false;
+                sec.MEI_Curvature(k, j) = ei != 0.0 ? moment / ei : 0.0;
+            }
+        }
+    }
+    return true;
+}
+
+/// The lines of an AISC shape pile (types 17, 18) after the shear capacity.
+bool Read_AISC_Pile(PileSection& sec) {
+    sec.b_HasCore = false;
+    if (!Read_Each(sec.i_AISCType, sec.i_AISCShapeNumber) ||
+        !Read_Text_Line(sec.AISCSectionType) || !Read_Text_Line(sec.AISCSectionName))
+        return false;
+    if (sec.i_AISCType == 12) {
+        if (!Read_Each(sec.rd_Diameter, sec.rd_WallThickness)) return false;
+        Divide_If_SI(1000.0, sec.rd_Diameter, sec.rd_WallThickness);
+        sec.b_HasCore = true;
+    } else {
+        if (!Read_Each(sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
+                       sec.rd_WebThickness))
+            return false;
+        Divide_If_SI(1000.0, sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
+                     sec.rd_WebThickness);
+    }
+    if (!Read_Each(sec.rd_AreaTop, sec.rd_InertiaTop, sec.rd_PlasticModulus, sec.rd_SteelFy,
+                   sec.rd_SteelModulus))
+        return false;
+    Divide_If_SI(1.0e6, sec.rd_AreaTop);
+    Divide_If_SI(1.0e12, sec.rd_InertiaTop);
+    Divide_If_SI(1.0e9, sec.rd_PlasticModulus);
+    return true;
+}
+
+/// Area, inertia and modulus of section s, the same at top and bottom.
+void Set_Stiffness_Entries(int32_t s, double area, double inertia, double modulus) {
+    for (int end = 1; end <= 2; ++end) {
+        Sections.SectionArea(end, s) = area;
+        Sections.SectionInertia(end, s) = inertia;
+        Sections.SectionModulus(end, s) = modulus;
+    }
+}
+
+void Set_Width_Entries(int32_t s, double top, double bottom) {
+    Sections.SectionWidth(1, s) = top;
+    Sections.SectionWidth(2, s) = bottom;
+}
+
+/// The type's own lines, the SI divisions and the sub-readers of section s; then its
+/// entries of the depth table. False when reading must end.
+bool Read_Section_Lines(PileSection& sec, int32_t s) {
+    const int32_t type = sec.i_SectionType;
+    auto call = [](void (*reader)()) {
+        reader();
+        return !error_set();
+    };
+    auto shear_line = [&] {
+        if (!Read_Values(sec.rd_ShearCapacity)) return false;
+        sec.b_ShearCapacityGiven = sec.rd_ShearCapacity > 0.0;
+        return true;
+    };
+
+    if (!Read_Values(sec.rd_Length)) return false;
+    if (type != 11 && !shear_line()) return false;
+
+    switch (type) {
+    case 0:
+        if (!Read_Each(sec.rd_SectionDepth, sec.rd_SectionWidth)) return false;
+        sec.rd_Diameter = sec.rd_SectionDepth;
+        Divide_If_SI(1000.0, sec.rd_SectionDepth, sec.rd_SectionWidth, sec.rd_Diameter);
+        if (!call(Read_Concrete_Properties) || !call(Read_Rebar_Properties) ||
+            !call(Read_Confinement_Properties))
+            return false;
+        break;
+    case 1:
+        if (!Read_Values(sec.rd_Diameter)) return false;
+        Divide_If_SI(1000.0, sec.rd_Diameter);
+        if (!call(Read_Concrete_Properties) || !call(Read_Rebar_Properties) ||
+            !call(Read_Confinement_Properties))
+            return false;
+        break;
+    case 2:
+    case 3:
+    case 4:
+        if (!Read_Each(sec.rd_Diameter, sec.rd_WallThickness, sec.rd_SteelFy,
+                       sec.rd_SteelModulus))
+            return false;
+        Divide_If_SI(1000.0, sec.rd_Diameter, sec.rd_WallThickness);
+        if (type == 3 && !Read_Core_Lines(sec, s)) return false;
+        if (type != 4 && (!call(Read_Concrete_Properties) || !call(Read_Rebar_Properties)))
+            return false;
+        break;
+    case 5:
+    case 9:
+        if (!Read_Values(sec.rd_Diameter)) return false;
+        Divide_If_SI(1000.0, sec.rd_Diameter);
+        break;
+    case 6:
+    case 10:
+        if (!Read_Each(sec.rd_Diameter, sec.rd_VoidDiameter)) return false;
+        Divide_If_SI(1000.0, sec.rd_Diameter, sec.rd_VoidDiameter);
+        break;
+    case 7:
+        if (!Read_Each(sec.rd_Diameter, sec.rd_CornerChamfer)) return false;
+        Divide_If_SI(1000.0, sec.rd_Diameter, sec.rd_CornerChamfer);
+        break;
+    case 8:
+        if (!Read_Each(sec.rd_Diameter, sec.rd_VoidDiameter, sec.rd_CornerChamfer)) return false;
+        Divide_If_SI(1000.0, sec.rd_Diameter, sec.rd_VoidDiameter, sec.rd_CornerChamfer);
+        break;
+    case 11:
+        if (!call(Read_Elastic_Section)) return false;
+        break;
+    case 12:
+        if (!Read_Values(sec.rd_ShearCapacityBottom)) return false;
+        if (!call(Read_Elastic_Plastic_Section)) return false;
+        break;
+    case 13:
+        if (!Read_Values(sec.rd_Diameter)) return false;
+        Divide_If_SI(1000.0, sec.rd_Diameter);
+        if (!Read_MEI_Curves(sec, s)) return false;
+        break;
+    case 15:
+    case 16:
+        if (!Read_Each(sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
+                       sec.rd_WebThickness, sec.rd_SteelFy, sec.rd_SteelModulus))
+            return false;
+        Divide_If_SI(1000.0, sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
+                     sec.rd_WebThickness);
+        break;
+    default: // 17, 18
+        if (!Read_AISC_Pile(sec)) return false;
+        break;
+    }
+    // The prestressed sections read their concrete and strands after the geometry.
+    if (type >= 5 && type <= 10 &&
+        (!call(Read_Concrete_Properties) || !call(Read_Prestressing_Strands)))
+        return false;
+
+    // Depth-table entries of the section.
+    Sections.rd_PileLength += sec.rd_Length;
+    Sections.SectionDepth(2, s) = Sections.rd_PileLength;
+    Sections.SectionDepth(1, s) = Sections.rd_PileLength - sec.rd_Length;
+    if (type == 0 || type == 12) {
+        sec.rd_TopDepth = Sections.SectionDepth(1, s);
+        sec.rd_BottomDepth = Sections.SectionDepth(2, s);
+    }
+    switch (type) {
+    case 0:
+        Set_Width_Entries(s, sec.rd_SectionWidth, sec.rd_SectionWidth);
+        break;
+    case 4: {
+        const double D = sec.rd_Diameter;
+        const double inner = D - 2.0 * sec.rd_WallThickness;
+        Set_Width_Entries(s, D, D);
+        Set_Stiffness_Entries(s, (D * D - inner * inner) * kQuarterPi,
+                              (D * D * D * D - inner * inner * inner * inner) * kPiOver64,
+                              sec.rd_SteelModulus);
+        break;
+    }
+    case 11:
+    case 12: {
+        // The shape's own entries are set by the sub-reader; the p-y width follows the shape.
+        const int32_t shape = sec.i_ElasticShape;
+        Sections.SectionArea(1, s) = sec.rd_AreaTop;
+        Sections.SectionArea(2, s) = sec.rd_AreaBottom;
+        if (shape >= 1 && shape <= 3) {
+            Set_Width_Entries(s, sec.rd_WidthTop, sec.rd_WidthBottom);
+        } else if (shape == 4 || shape == 7) {
+            Set_Width_Entries(s, sec.rd_WidthTop, sec.rd_WidthTop);
+        } else if (shape == 5 || shape == 8) {
+            // A weak-axis shape presents its depth, except a pipe, whose width is its diameter.
+            const double width =
+                shape == 8 && sec.i_AISCType == 12 ? sec.rd_WidthTop : sec.rd_DepthTop;
+            Set_Width_Entries(s, width, width);
+        } else if (shape == 6) {
+            Set_Width_Entries(s, sec.rd_Diameter, sec.rd_Diameter);
+        }
+        if (type == 11 && shape >= 4 && shape != 6) Sections.SectionArea(2, s) = sec.rd_AreaTop;
+        break;
+    }
+    case 15:
+    case 16: {
+        const double b = sec.rd_SectionWidth;
+        const double d = sec.rd_SectionDepth;
+        const double tf = sec.rd_FlangeThickness;
+        const double tw = sec.rd_WebThickness;
+        const double h = d - 2.0 * tf;
+        const double inertia = type == 15 ? b * d * d * d / 12.0 - (b - tw) * h * h * h / 12.0
+                                          : 2.0 * tf * b * b * b / 12.0 + tw * tw * tw * h / 12.0;
+        Set_Width_Entries(s, b, b);
+        Set_Stiffness_Entries(s, 2.0 * b * tf + tw * h, inertia, sec.rd_SteelModulus);
+        break;
+    }
+    case 17:
+    case 18: {
+        const double width = sec.i_AISCType == 12 ? sec.rd_Diameter : sec.rd_SectionWidth;
+        Set_Width_Entries(s, width, width);
+        Set_Stiffness_Entries(s, sec.rd_AreaTop, sec.rd_InertiaTop, sec.rd_SteelModulus);
+        break;
+    }
+    default: // 1 to 3, 5 to 10, 13: round or square by their diameter or side
+        Set_Width_Entries(s, sec.rd_Diameter, sec.rd_Diameter);
+        break;
+    }
+    return true;
+}
+
+/// Section number out of order: the report note and Input Error 99.
+void Section_Out_Of_Order(int32_t expected, int32_t found) {
+    Write_Lines(ReportFile, {"SECTION DATA OUT-OF-ORDER", ""});
+    ReportFile.line("Expecting section number " + I0(expected) + ", but section number " +
+                    I0(found) + " was found");
+    for (OutputFile* file : {&ReportFile, &RuntimeFile}) {
+        Write_Lines(*file, {"", "", "***** Input Error No. 99 *****", "",
+                            "The input line was unrecognized or is out-of-order", ""});
+    }
+    Set_Error_Code("INP00099", 199);
+}
+
+} // namespace
+
+void Read_Sections() {
+    int32_t count = 0;
+    if (!Read_Values(count)) return;
+    if (count > kMaxSections) {
+        Input_Error_Capacity("SECTIONS sections", count, kMaxSections);
+        return;
+    }
+    Sections.Num_Sections = count;
+    Sections.rd_PileLength = 0.0;
+    Sections.SectionDepth(1, 1) = 0.0;
+    Sections.Num_SectionDepths = 2 * count;
+    Sections.i_CurrentSection = 1;
+    for (int32_t s = 1; s <= count; ++s) {
+        Sections.i_CurrentSection = s;
+        RuntimeFile.line("Reading section properties for Section " + I0(s));
+        int32_t number = 0;
+        if (!Read_Values(number)) return;
+        if (number != s) {
+            Section_Out_Of_Order(s, number);
+            return;
+        }
+        int32_t type = 0;
+        if (!Read_Values(type)) return;
+        // A micropile (14) has no geometry to read or analyse.
+        if (type == 14 || (type < 0 && type != -13) || type > 18) {
+            Input_Error_Type_Code("section type code of section " + I0(s), type);
+            return;
+        }
+        PileSection& sec = Sections.PileSections(s);
+        if (type == 13 || type == -13) {
+            sec.b_NonlinearMEIInput = true;
+            sec.b_MomentVsEI = type == 13;
+            sec.b_MomentVsCurvature = type == -13;
+        }
+        sec.i_SectionType = type == -13 ? 13 : type;
+        if (!Read_Section_Lines(sec, s)) return;
+    }
+    Sections.i_CurrentSection = count + 1;
+}
+
 } // namespace tarvo

@@ -25,7 +25,9 @@ void Report_Warning_Summary();
 void Clear_Warning_Counts();
 
 /// True when the run must stop (the error code is above 0).
-inline bool error_set() { return Run.i_Error_Code > 0; }
+inline bool error_set() {
+    return Run.i_Error_Code > 0;
+}
 
 /// Input Data Error 90: a count over a table's capacity. Names the block, count and capacity.
 void Input_Error_Capacity(std::string_view block, long long count, long long capacity);

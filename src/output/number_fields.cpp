@@ -67,15 +67,18 @@ std::string Format_Fixed(double value, int width, int decimals, char decimal) {
     std::array<char, 400> buf{};
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
                                    std::chars_format::fixed, decimals);
-    if (res.ec != std::errc{}) return std::string(width > 0 ? static_cast<std::size_t>(width) : 0, '*');
+    if (res.ec != std::errc{})
+        return std::string(width > 0 ? static_cast<std::size_t>(width) : 0, '*');
     std::string text(buf.data(), res.ptr);
     drop_sign_of_zero(text);
     if (decimals == 0) text += '.'; // Fw.0 ends with the decimal symbol
     // The 0 before the decimal symbol of a number below 1 is optional: dropped only when the
     // number would otherwise not fit.
     if (width > 0 && text.size() > static_cast<std::size_t>(width)) {
-        if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-        else if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+        if (text.rfind("0.", 0) == 0)
+            text.erase(0, 1);
+        else if (text.rfind("-0.", 0) == 0)
+            text.erase(1, 1);
     }
     set_decimal(text, decimal);
     return fit(std::move(text), width);

@@ -3,8 +3,6 @@
 // and the record's label from column 105 or after its fields.
 #include "output/plot.h"
 
-#include <cmath>
-
 #include "output/number_fields.h"
 #include "output/text_file.h"
 

@@ -27,6 +27,8 @@ class PlotRecord {
 };
 
 /// Start a plot record.
-inline PlotRecord Plot_Record() { return PlotRecord{}; }
+inline PlotRecord Plot_Record() {
+    return PlotRecord{};
+}
 
 } // namespace tarvo

@@ -41,8 +41,8 @@ constexpr std::array<std::array<std::string_view, 2>, 17> kSoilTypeLabels{{
 
 // One row per unit system 1 (US customary), 2 (SI), 3 (generic units).
 struct UnitRow {
-    std::string_view depth, diameter, deflection, force, stress, cohesion, line_load,
-        unit_weight, subgrade, moment, moment_kip;
+    std::string_view depth, diameter, deflection, force, stress, cohesion, line_load, unit_weight,
+        subgrade, moment, moment_kip;
 };
 constexpr std::array<UnitRow, 3> kUnitRows{{
     {"ft", "in", "in ", "lbs", "psi ", "psf ", "lb/in", "pcf  ", "pci  ", "in-lb", "in-lb   "},
@@ -71,16 +71,22 @@ void Write_Integer_Field(int32_t value, int32_t& width) {
     ReportFile.write(Format_Integer(value, width));
 }
 
-void End_Report_Line() { ReportFile.new_line(); }
+void End_Report_Line() {
+    ReportFile.new_line();
+}
 
-void Write_Text(std::string_view text) { ReportFile.line(text); }
+void Write_Text(std::string_view text) {
+    ReportFile.line(text);
+}
 
 void Write_Trimmed_Text(std::string_view text) {
     ReportFile.write(" ");
     ReportFile.line(trim_right(text));
 }
 
-void Write_Text_Cell(std::string_view text10) { ReportFile.write(pad(text10, 10)); }
+void Write_Text_Cell(std::string_view text10) {
+    ReportFile.write(pad(text10, 10));
+}
 
 void Write_Centred_Text(std::string_view text10, int32_t width) {
     if (width < 10 || width > 20) return;
@@ -99,9 +105,13 @@ std::string Soil_Type_Label(int line, int32_t soil_type) {
                                       [static_cast<std::size_t>(line - 1)]);
 }
 
-void Write_Soil_Type_Label_1(int32_t soil_type) { ReportFile.write(Soil_Type_Label(1, soil_type)); }
+void Write_Soil_Type_Label_1(int32_t soil_type) {
+    ReportFile.write(Soil_Type_Label(1, soil_type));
+}
 
-void Write_Soil_Type_Label_2(int32_t soil_type) { ReportFile.write(Soil_Type_Label(2, soil_type)); }
+void Write_Soil_Type_Label_2(int32_t soil_type) {
+    ReportFile.write(Soil_Type_Label(2, soil_type));
+}
 
 void Set_Unit_Labels(int32_t iunits) {
     UnitLabels.UnitLabel_Slash = "/";

@@ -1,8 +1,9 @@
 // Node assignment and pile properties at a depth: which pile section and which soil layer
 // each node belongs to, which requested p-y output depths fall in which layer, and the
-// cross-section properties of the pile at any depth along it.
-// Reads the node depths, the pile-property depth table and the section records, the soil
-// layer depths; writes i_SectionAtNode, i_TopNodeInSection, i_BottomNodeInSection (Nodes),
+// cross-section properties of the pile at any depth along it; and the placing of the nodes.
+// Reads the pile length and batter angle, the node depths, the pile-property depth table and the section records, the soil
+// layer depths; writes Num_Nodes, rd_Increment_Length, Depth_at_Node, Vert_Depth_at_Node,
+// i_SectionAtNode, i_TopNodeInSection, i_BottomNodeInSection (Nodes),
 // i_TopNodeInLayer, i_BottomNodeInLayer (SoilProfile) and rd_Pile_Width, rd_Pile_Inertia,
 // rd_Pile_Area, rd_Pile_EI, rd_Pile_Dim2 (Nodes).
 #pragma once
@@ -10,6 +11,12 @@
 #include <cstdint>
 
 namespace tarvo {
+
+/// Place Num_Increments + 1 nodes along the pile of length rd_PileLength: Num_Nodes,
+/// rd_Increment_Length, Depth_at_Node (the tip exactly at the pile length, so that its
+/// tributary length is recognised) and Vert_Depth_at_Node. Called before any load at the
+/// nodes is computed.
+void Place_Nodes_Along_Pile(int32_t Num_Increments);
 
 /// Assign nodes 1..n to the pile sections; a node on a boundary belongs to the upper section
 /// and a node outside every section takes the nearest one.

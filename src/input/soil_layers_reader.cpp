@@ -1,0 +1,171 @@
+// Read_Soil_Layers: the SOIL LAYERS block. Per layer a line of soil-type code, top and bottom
+// depth, then the top and bottom property lines whose items depend on the soil type (user p-y
+// curves follow their line). Writes SoilProfile: the per-layer arrays, the property table
+// (point 2a - 1 the top, 2a the bottom of layer a) and the user p-y curves. Reads
+// Constants.SoilTypeCode.
+#include <vector>
+
+#include "common/constants.h"
+#include "common/soil_profile.h"
+#include "common/text.h"
+#include "input/block_readers.h"
+#include "input/line_source.h"
+#include "output/errors.h"
+#include "output/number_fields.h"
+#include "output/report.h"
+
+namespace tarvo {
+
+namespace {
+
+auto& S = SoilProfile;
+
+/// The items of a property line: columns of the property table at point k, the layer's
+/// modulus k (top or bottom), and the point count of a user p-y curve.
+enum class Item {
+    UnitWeight, Cohesion, Friction, Epsilon50, J, K, RQD, Krm, SPT, Residual, FieldTest, ConeTip,
+    Dilatometer, Pressuremeter, RockQu, RockType, Poisson, GSI, IntactModulus, MassModulus,
+    ElasticSubgrade, UserPoints
+};
+
+struct SoilKind {
+    std::string_view name; // the first 8 characters of the soil-type code
+    std::vector<Item> items;
+};
+
+using enum Item;
+const SoilKind kSoilKinds[] = {
+    {"SoftClay", {UnitWeight, Cohesion, Epsilon50}},
+    {"SoftClyJ", {UnitWeight, Cohesion, Epsilon50, J}},
+    {"StfClyBW", {UnitWeight, Cohesion, Epsilon50, K}},
+    {"StfClyAW", {UnitWeight, Cohesion, Epsilon50}},
+    {"StfClyAK", {UnitWeight, Cohesion, Epsilon50, K}},
+    {"Sand    ", {UnitWeight, Friction, K}},
+    {"API Sand", {UnitWeight, Friction, K}},
+    {"Liq Sand", {UnitWeight}},
+    {"HyLiqSnd", {UnitWeight, SPT, Residual, Epsilon50}},
+    {"WeakRock", {UnitWeight, Cohesion, K, RQD, Krm}},
+    {"Vuggy LS", {UnitWeight, Cohesion}},
+    {"Piedmont", {UnitWeight, FieldTest, SPT, ConeTip, Dilatometer, Pressuremeter}},
+    {"MassRock",
+     {UnitWeight, RockQu, RockType, Poisson, GSI, IntactModulus, MassModulus}},
+    {"KS Loess", {UnitWeight, ConeTip}},
+    {"Cem Silt", {UnitWeight, Cohesion, Friction, Epsilon50, K}},
+    {"Elast SG", {UnitWeight, ElasticSubgrade}},
+    {"User p-y", {UnitWeight, UserPoints}},
+    {"Frz Soil", {}},
+};
+
+/// Where an item of point k (layer a) is stored.
+ValueTarget Target_Of(Item item, int32_t k, int32_t a, bool top) {
+    switch (item) {
+    case UnitWeight: return S.UnitWeight(k);
+    case Cohesion: return S.CohesionOrQu(k);
+    case Friction: return S.FrictionAngle(k);
+    case Epsilon50: return S.Epsilon50(k);
+    case J: return S.J_Factor(k);
+    case K: return top ? S.SubgradeK_Top(a) : S.SubgradeK_Bottom(a);
+    case RQD: return S.RQD(k);
+    case Krm: return S.k_rm(k);
+    case SPT: return S.SPT_N(k);
+    case Residual: return S.ResidualStrength(k);
+    case FieldTest: return S.i_FieldTestType(k);
+    case ConeTip: return S.ConeTipQc(k);
+    case Dilatometer: return S.DilatometerModulus(k);
+    case Pressuremeter: return S.PressuremeterModulus(k);
+    case RockQu: return S.QuMassiveRock(k);
+    case RockType: return S.i_RockType(k);
+    case Poisson: return S.PoissonRatio(k);
+    case GSI: return S.GSI(k);
+    case IntactModulus: return S.IntactRockModulus(k);
+    case MassModulus: return S.RockMassModulus(k);
+    case ElasticSubgrade: return S.ElasticSubgradeModulus(k);
+    case UserPoints: return S.Num_UserPY_Points(k);
+    }
+    return S.UnitWeight(k);
+}
+
+/// Clear every property of point k, so that no value of an earlier layer or run at this point
+/// survives into a lookup of a column the layer's type does not read.
+void Clear_Point(int32_t k) {
+    for (auto* column :
+         {&S.UnitWeight, &S.CohesionOrQu, &S.FrictionAngle, &S.Epsilon50, &S.J_Factor, &S.RQD,
+          &S.k_rm, &S.SPT_N, &S.ResidualStrength, &S.ConeTipQc, &S.DilatometerModulus,
+          &S.PressuremeterModulus, &S.ElasticSubgradeModulus, &S.QuMassiveRock, &S.PoissonRatio,
+          &S.GSI, &S.IntactRockModulus, &S.RockMassModulus})
+        (*column)(k) = 0.0;
+    S.i_RockType(k) = 0;
+    S.i_FieldTestType(k) = 0;
+    S.XUserPYCurve(k) = 0.0;
+    S.Num_UserPY_Points(k) = 0;
+}
+
+/// One property line of layer a into point k; for a user p-y layer also the curve's points.
+bool Read_Property_Line(const SoilKind& kind, int32_t a, int32_t k, bool top) {
+    std::vector<ValueTarget> targets;
+    for (Item item : kind.items) targets.push_back(Target_Of(item, k, a, top));
+    if (!Read_Values(targets)) return false;
+    if (kind.name != "User p-y") return true;
+    const int32_t points = S.Num_UserPY_Points(k);
+    if (points > kMaxUserPYPoints) {
+        Input_Error_Capacity("points of a user-input p-y curve in the SOIL LAYERS block", points,
+                             kMaxUserPYPoints);
+        return false;
+    }
+    for (int32_t j = 1; j <= points; ++j)
+        if (!Read_Values({S.y_UserPY(k, j), S.p_UserPY(k, j)})) return false;
+    return true;
+}
+
+} // namespace
+
+void Read_Soil_Layers() {
+    Write_Lines(RuntimeFile, {"Reading soil layering data"});
+    int32_t layers = 0;
+    if (!Read_Values({layers})) return;
+    if (layers > kMaxLayers) {
+        Input_Error_Capacity("layers in the SOIL LAYERS block", layers, kMaxLayers);
+        return;
+    }
+    if (layers < 0) layers = 0; // no layer read: an empty profile
+
+    for (int32_t a = 1; a <= layers; ++a) {
+        int32_t code = 0;
+        if (!Read_Values({code, S.XLayerTop(a), S.XLayerBottom(a)})) return;
+        const SoilKind* kind = nullptr;
+        if (code >= 1 && code <= kNumSoilTypeCodes) {
+            for (const SoilKind& k : kSoilKinds)
+                if (equal_n(Constants.SoilTypeCode(code), k.name, 8)) kind = &k;
+        }
+        if (kind == nullptr) {
+            Input_Error_Type_Code("soil type code of layer " + Format_Integer_Minimal(a), code);
+            return;
+        }
+        S.i_SoilTypeInLayer(a) = code;
+        const int32_t top = 2 * a - 1, bottom = 2 * a;
+        Clear_Point(top);
+        Clear_Point(bottom);
+        S.SubgradeK_Top(a) = 0.0;
+        S.SubgradeK_Bottom(a) = 0.0;
+        if (kind->name == "User p-y") {
+            S.XUserPYCurve(top) = S.XLayerTop(a);
+            S.XUserPYCurve(bottom) = S.XLayerBottom(a);
+        }
+        if (!kind->items.empty()) {
+            if (!Read_Property_Line(*kind, a, top, true)) return;
+            if (!Read_Property_Line(*kind, a, bottom, false)) return;
+        }
+        if (kind->name == "MassRock") {
+            // The rock type and GSI hold for the whole layer: the top line's values.
+            S.i_RockType(bottom) = S.i_RockType(top);
+            S.GSI(bottom) = S.GSI(top);
+        }
+        S.XSoilPoint(top) = S.XUnitWeight(top) = S.XLayerTop(a);
+        S.XSoilPoint(bottom) = S.XUnitWeight(bottom) = S.XLayerBottom(a);
+    }
+    S.i_Number_of_Layers = layers;
+    S.Num_Soil_Points = S.Num_UnitWeight_Points = 2 * layers;
+    if (layers > 0) S.rd_Ground_Depth = S.XLayerTop(1);
+}
+
+} // namespace tarvo

@@ -1,0 +1,265 @@
+// The p-y routine contract, group-action multipliers and the listing of p-y curves at the
+// requested depths (see py_contract.h).
+#include "soil/py_contract.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/batter_slope.h"
+#include "common/constants.h"
+#include "common/loading.h"
+#include "common/nodes.h"
+#include "common/options.h"
+#include "common/pile_sections.h"
+#include "common/py_modifiers.h"
+#include "common/py_output_request.h"
+#include "common/py_state.h"
+#include "common/run_state.h"
+#include "common/soil_profile.h"
+#include "common/units.h"
+#include "output/errors.h"
+#include "output/number_fields.h"
+#include "output/plot.h"
+#include "output/report.h"
+#include "output/text_file.h"
+#include "pile/node_loads.h"
+#include "pile/pile_properties.h"
+#include "soil/py_pass.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
+
+double multiplier_at(double x, const Array1<double, kMaxPYModifierPoints>& V) {
+    const auto& T = PYModifierTable;
+    const int32_t n = T.Num_PYModifier_Points;
+    if (!Options.b_UsePYModifiers || n < 2 || n > kMaxPYModifierPoints) return 1.0;
+    const auto& X = T.XPYModifier;
+    if (x < X(1) || x > X(n)) return 1.0;
+    int32_t r = n;
+    for (int32_t k = 2; k <= n; ++k)
+        if (x <= X(k)) {
+            r = k;
+            break;
+        }
+    if (x == X(n)) return V(r);
+    if (x == X(r)) return (r < n && X(r + 1) == X(r)) ? V(r + 1) : V(r);
+    return V(r - 1) + (V(r) - V(r - 1)) * (x - X(r - 1)) / (X(r) - X(r - 1));
+}
+
+bool is_si() { return Options.IUNITS == IUNITS_SI; }
+
+/// A depth of a listing line: feet in US customary runs, metres in SI runs.
+double listed_depth(double d) { return is_si() ? d : d / 12.0; }
+std::string_view depth_word() { return is_si() ? "m" : "ft"; }
+
+/// One value of a table row: 12 columns, the form chosen by magnitude.
+std::string table_value(double v) {
+    const char dec = decimal_symbol();
+    if (std::isnan(v)) return "Not-a-Number";
+    if (std::fabs(v) < 1e-12) v = 0.0;
+    const double a = std::fabs(v);
+    if (v == 0.0 || a < 1e-25) return " " + Format_Fixed(0.0, 11, 5, dec);
+    if (a > 99999999.99) return Format_Exponent(v, 12, 5, dec);
+    if (a > 99999.99999) return " " + Format_Fixed(v, 11, 0, dec);
+    if (a > 0.001) return " " + Format_Fixed(v, 11, 5, dec);
+    if (a >= 1e-5) return " " + Format_Fixed(v, 11, 8, dec);
+    return Format_Exponent(v, 12, 5, dec);
+}
+
+/// Restore the nodes of the pile after the listing borrowed the node arrays.
+void restore_pile_nodes() {
+    const int32_t increments = Options.Num_Pile_Increments;
+    if (increments < 1 || increments + 1 > kMaxNodes) return; // the reader rejects these
+    const double h = Sections.rd_PileLength / increments;
+    Nodes.rd_Increment_Length = h;
+    Nodes.Num_Nodes = increments + 1;
+    const double c = std::cos(BatterSlope.PileBatterAngle);
+    for (int32_t i = 1; i <= Nodes.Num_Nodes; ++i) {
+        Nodes.Depth_at_Node(i) = (i == Nodes.Num_Nodes) ? Sections.rd_PileLength : (i - 1) * h;
+        Nodes.Vert_Depth_at_Node(i) = Nodes.Depth_at_Node(i) * c;
+    }
+    Assign_Nodes_To_Layers(Nodes.Num_Nodes);
+    Assign_Nodes_To_Sections(Nodes.Num_Nodes);
+}
+
+void report_error_23(int32_t j, double d) {
+    const std::string unit = is_si() ? " m" : " in";
+    for (OutputFile* f : {&ReportFile, &RuntimeFile})
+        Write_Lines(*f, {"**** Input Data Error No. 23 (This error is non-fatal) ****", "",
+                         "p-y curves cannot be generated at depth number " +
+                             Format_Integer_Minimal(j),
+                         "The specified depth for the generated p-y curve is " +
+                             Format_Fixed_Trimmed(d, 3) + unit,
+                         "This depth is above the ground surface for this soil profile.", "",
+                         "The elevation of the ground surface is " +
+                             Format_Fixed_Trimmed(SoilProfile.rd_Ground_Depth, 3) + unit +
+                             " below the top of the pile.",
+                         ""});
+    Run.i_Error_Code = 123;
+    Plot_Record().real(d).integer(0).label("Line 7:  p-y curve depth, no. p-y points");
+}
+
+} // namespace
+
+double fn_pMult_at_Depth_X(double rd_X) { return multiplier_at(rd_X, PYModifierTable.PMultiplier); }
+double fn_yMult_at_Depth_X(double rd_X) { return multiplier_at(rd_X, PYModifierTable.YMultiplier); }
+
+void Write_PY_Table_Heading(int32_t iunits) {
+    if (iunits == IUNITS_USCS) Write_Lines(ReportFile, {"", "   y, inches         p, lbs/in   "});
+    else if (iunits == IUNITS_SI) Write_Lines(ReportFile, {"", "   y, meters          p, kN/m    "});
+    ReportFile.line("---------------   ---------------");
+}
+
+void Write_PY_Table_Row(double y, double p) {
+    ReportFile.line("  " + table_value(y) + "      " + table_value(p));
+}
+
+bool PY_Print_Mode() { return Options.i_PrintPYCurves != 0; }
+
+double PY_Depth_Along_Pile(int32_t i) { return Nodes.Depth_at_Node(i); }
+
+double PY_Vertical_Depth(int32_t i) {
+    return PY_Print_Mode() ? PYState.XPYOutputDepth(i) : Nodes.Vert_Depth_at_Node(i);
+}
+
+double PY_Equivalent_Depth(int32_t i_Layer, double xv, double above_head_tolerance) {
+    const auto& SP = SoilProfile;
+    double z = xv - SP.rd_Ground_Depth;
+    if (i_Layer != 1) {
+        if (PYState.Num_Rock_Layers == 0) z = xv + SP.XLayerTopEquiv(i_Layer) - SP.XLayerTop(i_Layer);
+        if (SP.XLayerBottom(1) < above_head_tolerance || SP.XLayerBottom(2) < above_head_tolerance)
+            z = xv - SP.XLayerTop(1);
+    }
+    return z;
+}
+
+double PY_Direction_Value(int32_t i) {
+    if (PY_Print_Mode()) {
+        if (PYState.Num_Movement_Directions < 2) return 0.0;
+        return PYState.i_Movement_Direction == 1 ? 1.0 : -1.0;
+    }
+    if (Options.b_UseOpppositeDirectionLoadforBatterandSoilMovement)
+        return Nodes.Deflection_at_Node(i) - Nodes.SoilMovement_at_Node(i);
+    return Nodes.Deflection_at_Node(i);
+}
+
+void Write_PY_Value(std::string_view label, double value, int decimals, std::string_view unit,
+                    int width) {
+    Write_Label(label);
+    ReportFile.write(Format_Fixed(value, width, decimals, decimal_symbol()));
+    if (unit.empty()) ReportFile.line();
+    else ReportFile.line(" " + std::string(unit));
+}
+
+void Write_PY_Integer(std::string_view label, int32_t value, int width) {
+    Write_Label(label);
+    ReportFile.line(Format_Integer(value, width));
+}
+
+void Write_PY_Depth_Lines(int32_t i_Layer, double xv, int layer_width) {
+    Write_PY_Integer("Soil Layer Number", i_Layer, layer_width);
+    Write_PY_Value("Depth of top of Layer " + Format_Integer_Minimal(i_Layer) + " below pile head",
+                   listed_depth(SoilProfile.XLayerTop(i_Layer)), 3, depth_word());
+    Write_PY_Value("Depth of p-y curve below pile head", listed_depth(xv), 3, depth_word());
+    Write_PY_Value("Depth of p-y curve below ground surface",
+                   listed_depth(xv - SoilProfile.rd_Ground_Depth), 3, depth_word());
+}
+
+void Write_PY_Slope_Lines(double z) {
+    Write_PY_Value("Equiv. depth of p-y curve below ground surface", listed_depth(z), 3,
+                   depth_word());
+    Write_PY_Value("Ground slope angle", BatterSlope.GroundSlopeAngle * kDegreesPerRadian, 3,
+                   "degrees");
+    Write_PY_Value("Pile batter angle", BatterSlope.PileBatterAngle * kDegreesPerRadian, 3,
+                   "degrees");
+    Write_PY_Value("Effective slope angle", BatterSlope.EffectiveSlopeAngle * kDegreesPerRadian,
+                   3, "degrees");
+    if (PYState.Num_Movement_Directions == 2) {
+        ReportFile.write("Direction of movement");
+        ReportFile.tab_to(kLabelValueColumn);
+        ReportFile.line(PYState.i_Movement_Direction == 1 ? "=     Positive" : "=     Negative");
+    }
+}
+
+void Write_PY_Line7(int32_t i, int32_t n, std::string_view one_pass, std::string_view plus,
+                    std::string_view minus) {
+    PlotRecord record = Plot_Record();
+    record.real(PYOutput.PYOutputRequest(i).rd_PYOutput_Depth).integer(n);
+    int32_t curve = i;
+    std::string_view label = one_pass;
+    if (PYState.Num_Movement_Directions == 2 && !plus.empty()) {
+        const int32_t pass = PYState.i_Movement_Direction;
+        record.integer(pass);
+        curve = 2 * (i - 1) + pass;
+        label = pass == 1 ? plus : minus;
+    }
+    record.label(std::string(label) + Format_Integer_Minimal(curve));
+}
+
+void Write_PY_Point(int32_t k, double y, double p, std::string_view words) {
+    Write_PY_Table_Row(y, p);
+    const std::string units = is_si() ? "): y(m),  p(kN/m),  for " : "): y(in), p(lb/in), for ";
+    Plot_Record().real(y).real(p).label("Line 8(" + Format_Integer_Minimal(k) + units +
+                                        std::string(words));
+}
+
+void Apply_Soil_Movement_Load(int32_t i) {
+    if (!Options.b_UseSoilMovement_ONE && !Options.b_UseSoilMovement_ALL) return;
+    Nodes.Load_at_Node(i) =
+        Nodes.SoilMovement_at_Node(i) * Nodes.Es_at_Node(i) +
+        fn_Distributed_Load_at_Depth_X(Nodes.Depth_at_Node(i), Loading.i_DistLoad_Profile);
+}
+
+void Compute_PY_Output_Curves() {
+    auto& SP = SoilProfile;
+    const int32_t count = PYOutput.Num_PY_Output_Depths;
+    PYState.i_Movement_Direction = 0;
+    PYState.Num_Movement_Directions = std::fabs(BatterSlope.EffectiveSlopeAngle) > 1e-14 ? 2 : 1;
+    Write_Lines(RuntimeFile, {"", "Computing p-y curves for output at user-specified depths."});
+    Write_Report_Heading("p-y Curves Reported for Specified Depths");
+
+    if (count < 1 || count > kMaxPYOutputRequests) {
+        restore_pile_nodes();
+        return;
+    }
+    for (int32_t j = 1; j <= count; ++j) {
+        const double d = PYOutput.PYOutputRequest(j).rd_PYOutput_Depth;
+        if (d < SP.rd_Ground_Depth) {
+            report_error_23(j, d);
+            restore_pile_nodes();
+            return;
+        }
+        Nodes.Vert_Depth_at_Node(j) = d;
+        Nodes.Depth_at_Node(j) = d / std::cos(BatterSlope.PileBatterAngle);
+        PYState.XPYOutputDepth(j) = d;
+    }
+    Assign_PY_Output_Depths_To_Layers(count);
+
+    int32_t curves = count;
+    if (PYState.Num_Movement_Directions == 2) {
+        curves = 0;
+        for (int32_t L = 1; L <= SP.i_Number_of_Layers; ++L) {
+            if (SP.i_TopNodeInLayer(L) == 0) continue;
+            const int32_t depths = SP.i_BottomNodeInLayer(L) - SP.i_TopNodeInLayer(L) + 1;
+            curves += depths * PY_Curves_Per_Depth(SP.i_SoilTypeInLayer(L));
+        }
+    }
+    Plot_Record().integer(curves).label("Line 6 : number of output p-y curves");
+
+    for (int32_t L = 1; L <= SP.i_Number_of_Layers; ++L) {
+        PYState.Num_Rock_Layers = SP.b_LayerBelowRock(L) ? 1 : 0;
+        if (SP.i_TopNodeInLayer(L) != 0) {
+            PYState.i_First_Node = SP.i_TopNodeInLayer(L);
+            PYState.i_Last_Node = SP.i_BottomNodeInLayer(L);
+            Call_PY_Routine(L);
+            if (error_set()) return;
+        }
+        Write_Lines(ReportFile, {"", "", ""});
+    }
+    restore_pile_nodes();
+}
+
+} // namespace tarvo

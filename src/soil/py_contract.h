@@ -1,0 +1,72 @@
+// What all p-y routines share: the group-action p- and y-multipliers, the depths of an index
+// of the range (node or requested output depth) with the equivalent depth of the
+// sloping-ground family, the lines and plot records of a listed curve, the soil-movement load,
+// and the driver that lists the p-y curves at the requested depths.
+// Reads the node arrays, PYState, the soil profile, the group-action table, the options, the
+// batter and slope angles and the requested output depths; writes the report and plot lines
+// of the listing and, in analysis mode, Load_at_Node with soil movement.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace tarvo {
+
+/// p-multiplier at vertical depth rd_X below the pile head (1 without group action).
+double fn_pMult_at_Depth_X(double rd_X);
+
+/// y-multiplier at vertical depth rd_X below the pile head (1 without group action).
+double fn_yMult_at_Depth_X(double rd_X);
+
+/// Heading of a listed curve table for unit system iunits (nothing but the rule for others).
+void Write_PY_Table_Heading(int32_t iunits);
+
+/// One row of a listed curve table.
+void Write_PY_Table_Row(double y, double p);
+
+/// Lists the p-y curves at the requested output depths (once per run, print mode).
+void Compute_PY_Output_Curves();
+
+// ---- Helpers of the p-y routines ----
+
+/// True in print mode (curves listed at the requested depths).
+bool PY_Print_Mode();
+
+/// Depth along the pile and vertical depth below the pile head of index i of the range.
+double PY_Depth_Along_Pile(int32_t i);
+double PY_Vertical_Depth(int32_t i);
+
+/// Equivalent depth below the ground surface of the sloping-ground family at vertical depth
+/// xv in layer i_Layer; above_head_tolerance is the bound on the bottoms of layers 1 and 2
+/// below which a layer lies wholly above the pile head.
+double PY_Equivalent_Depth(int32_t i_Layer, double xv, double above_head_tolerance);
+
+/// The loading direction of index i in this pass: the sign decides the sloping-ground factor.
+double PY_Direction_Value(int32_t i);
+
+/// A labelled value: label, "= " at column 56, value in `width` columns with `decimals`
+/// decimals, then a blank and the unit (nothing when the unit is empty).
+void Write_PY_Value(std::string_view label, double value, int decimals,
+                    std::string_view unit = {}, int width = 12);
+void Write_PY_Integer(std::string_view label, int32_t value, int width);
+
+/// The opening lines of a block: layer number (in `layer_width` columns), depth of the layer
+/// top, depth of the curve below the pile head and below the ground surface.
+void Write_PY_Depth_Lines(int32_t i_Layer, double xv, int layer_width);
+
+/// The sloping-ground lines: equivalent depth, the three angles and, with two passes, the
+/// direction of movement.
+void Write_PY_Slope_Lines(double z);
+
+/// Plot record Line 7 of output depth i with n points; the label is the one-pass label or,
+/// with two passes, the "(+)" or "(-)" label of the pass (the curve number is appended).
+void Write_PY_Line7(int32_t i, int32_t n, std::string_view one_pass, std::string_view plus,
+                    std::string_view minus);
+
+/// Table row and plot record Line 8 of point k of a listed curve, for "soft clay" etc.
+void Write_PY_Point(int32_t k, double y, double p, std::string_view words);
+
+/// With soil movement: the node load through the new secant spring.
+void Apply_Soil_Movement_Load(int32_t i);
+
+} // namespace tarvo

@@ -1,0 +1,30 @@
+// The p-y pass: walks down the soil layers and hands each layer that holds nodes to the p-y
+// routine of its soil-type code, counting the rock layers passed (so that soils below rock use
+// their true depth) and marking the layers below rock; on the first pass of a case it checks
+// that no layer that should hold a node is left without one (Runtime Error 29).
+// Reads the soil profile, the node arrays and the pile length; writes PYState (node range,
+// direction controls, rock count), b_LayerBelowRock and, through the routines, Es_at_Node.
+#pragma once
+
+#include <cstdint>
+
+namespace tarvo {
+
+/// One p-y pass over all layers. i_Iteration is 1 for the first pass of a case.
+void Compute_PY_For_All_Layers(int32_t i_Iteration);
+
+/// Call the p-y routine of layer i_Layer's soil-type code with the range already set in
+/// PYState; false when the code has no routine ("Frz Soil", "Undefined").
+bool Call_PY_Routine(int32_t i_Layer);
+
+/// Curves listed per output depth on sloping ground: 2 for the sloping-ground family, 1 for
+/// the other routines, 0 for a code without a routine.
+int32_t PY_Curves_Per_Depth(int32_t soil_type_code);
+
+// The p-y routines of this build, each for one layer under the common contract.
+void Compute_PY_Soft_Clay(int32_t i_Layer);
+void Compute_PY_API_Soft_Clay(int32_t i_Layer);
+void Compute_PY_Elastic_Subgrade(int32_t i_Layer);
+void Compute_PY_User_Curves(int32_t i_Layer);
+
+} // namespace tarvo

@@ -1,0 +1,176 @@
+// Soil property lookups at a depth (see soil_properties.h).
+#include "soil/soil_properties.h"
+
+#include <string>
+
+#include "common/nodes.h"
+#include "common/options.h"
+#include "common/pile_sections.h"
+#include "common/soil_profile.h"
+#include "common/units.h"
+#include "output/errors.h"
+#include "output/number_fields.h"
+#include "output/report.h"
+#include "output/text_file.h"
+#include "soil/strength_lookups.h"
+
+namespace tarvo {
+
+namespace {
+
+auto& SP = SoilProfile;
+using PointColumn = Array1<double, kMaxPropertyPoints>;
+
+enum class Beyond { Phi, E50, J };
+
+/// Value of a property column at a depth: linear between the points of a layer; at a layer
+/// interface the mean of the two sides, or the side that has a value, or at the pile tip the
+/// layer above.
+double point_table_value(const PointColumn& V, double rd_X, Beyond beyond) {
+    const int32_t n = SP.Num_Soil_Points;
+    int32_t k = 0;
+    for (int32_t j = 2; j <= n; ++j)
+        if (SP.XSoilPoint(j) >= rd_X) {
+            k = j;
+            break;
+        }
+    if (k == 0) {
+        switch (beyond) {
+        case Beyond::Phi: {
+            const bool si = Options.IUNITS == IUNITS_SI;
+            const std::string depth = Format_Fixed_Trimmed(si ? rd_X : rd_X / 12.0, 3);
+            const std::string unit = si ? " meters" : " feet";
+            for (int pass = 0; pass < 2; ++pass) {
+                OutputFile& f = pass == 0 ? ReportFile : RuntimeFile;
+                Write_Lines(f, {"", "**** Input Data Error No. 4 ****", "",
+                                "An error was detected that is related to an incompatibility",
+                                "between the input data defining the embedment of the pile and",
+                                "the maximum depth of the soil shear strength data.", "",
+                                "Problem:  The value for a pile station depth is " + depth + unit +
+                                    (pass == 0 ? "." : ""),
+                                "This depth is below the deepest extent of the input data for",
+                                "soil friction angle versus depth.", "",
+                                "Solution:  Please revise the input data by either extending ",
+                                "the maximum depth for soil friction angle or shorten the ",
+                                "pile to correct this problem.", ""});
+            }
+            Set_Error_Code("INP00004", 104);
+            return 0.0;
+        }
+        case Beyond::E50: return n >= 1 ? V(n) : 0.0; // callers never ask below the profile
+        case Beyond::J: return 0.0;
+        }
+    }
+    if (rd_X == SP.XSoilPoint(n)) return beyond == Beyond::E50 ? V(n) : V(k);
+    if (rd_X == SP.XSoilPoint(k)) {
+        if (k < n && SP.XSoilPoint(k + 1) == SP.XSoilPoint(k)) {
+            if (rd_X == Sections.rd_PileLength) return V(k);
+            double v = (V(k) + V(k + 1)) / 2.0;
+            if (V(k) < 1e-20) v = V(k + 1);
+            if (V(k + 1) < 1e-20) v = V(k);
+            return v;
+        }
+        return V(k);
+    }
+    const double d = SP.XSoilPoint(k) - SP.XSoilPoint(k - 1);
+    if (d == 0.0) return V(k);
+    return V(k - 1) + (V(k) - V(k - 1)) * (rd_X - SP.XSoilPoint(k - 1)) / d;
+}
+
+enum class Average { Gamma, Cu };
+
+void report_error_15(double rd_X) {
+    const bool si = Options.IUNITS == IUNITS_SI;
+    const std::string depth = Format_Fixed_Trimmed(si ? rd_X : rd_X / 12.0, 4);
+    Write_Lines(RuntimeFile,
+                {"", "**** Input Data Error No. 15 ****", "",
+                 "An error was encountered due to an incompatibility between the data ",
+                 "defining pile penetration depth and effective unit weights versus depth. ", "",
+                 "Problem:  The value for a pile nodal depth is " + depth +
+                     (si ? " meters. " : " feet."),
+                 "          This depth is below the deepest extent of the input data for",
+                 "          effective unit weight versus depth.", "",
+                 "Solution: Please revise the input data by either extending the maximum",
+                 "          depth for effective unit weight or shorten the length of pile",
+                 "          to be within the range of defined soil layers.", ""});
+    Write_Lines(ReportFile,
+                {"", "**** Input Data Error No. 15 ****", "",
+                 "An error was encountered due to an incompatibility between the data ",
+                 "defining pile penetration depth and effective unit weights versus depth. ", "",
+                 "Problem:  The value for a pile nodal depth is " + depth + (si ? " m " : " ft"),
+                 "          The pile penetration depth is below the deepest extent of the input ",
+                 "          data for effective unit weight versus depth.", "",
+                 "Solution: Please revise the input data by either extending the maximum",
+                 "          depth for effective unit weight or shorten the length of pile",
+                 "          to be within the range of defined soil layers.", ""});
+    Set_Error_Code("INP00015", 115);
+}
+
+void report_error_3(double rd_X) {
+    const int32_t n = SP.Num_Soil_Points;
+    for (OutputFile* f : {&ReportFile, &RuntimeFile})
+        Write_Lines(*f, {"**** Input Data Error No. 3 ****", "",
+                         "An error was detected that is related to an incompatibility",
+                         "between the input data defining the embedment of the pile and",
+                         "the maximum depth of the soil shear strength data.", "",
+                         "Problem:  The value for a pile station depth is " +
+                             Format_Exponent(rd_X, 12, 4),
+                         "          This depth is " +
+                             Format_Exponent(rd_X - SP.XSoilPoint(n), 12, 4) +
+                             " below the deepest extent of the ",
+                         "          input data for soil shear strength versus depth.", "",
+                         "Solution: Please revise the input data by either extending the maximum",
+                         "          depth for soil shear strength or shorten the pile to correct",
+                         "          this problem.", ""});
+    Set_Error_Code("INP00003", 103);
+}
+
+/// Average of a profile from the ground surface down to rd_X (trapezoids over the points).
+double average_to_depth(double rd_X, Average kind) {
+    const bool gamma = kind == Average::Gamma;
+    const int32_t n = gamma ? SP.Num_UnitWeight_Points : SP.Num_Soil_Points;
+    const PointColumn& X = gamma ? SP.XUnitWeight : SP.XSoilPoint;
+    const PointColumn& G = gamma ? SP.UnitWeight : SP.CohesionOrQu;
+    const double D = rd_X - SP.rd_Ground_Depth;
+    if (D < 0.0) return 0.0;
+    if (n >= 1 && rd_X - SP.XSoilPoint(n) >= 1e-6 * Nodes.rd_Increment_Length) {
+        if (gamma) report_error_15(rd_X);
+        else report_error_3(rd_X);
+        return 0.0;
+    }
+    if (n < 2) return 0.0;
+    if (D < 1e-6) {
+        if (!gamma) return fn_c(rd_X);
+        for (int32_t k = 1; k <= n; ++k)
+            if (G(k) > 0.0) return G(k);
+        return G(n);
+    }
+    double sum = 0.0;
+    for (int32_t k = 2; k <= n; ++k) {
+        const double dx = X(k) - X(k - 1);
+        if (X(k) <= rd_X) {
+            sum += (G(k - 1) + G(k)) / 2.0 * dx;
+            continue;
+        }
+        if (dx >= 1e-6) {
+            const double g = G(k - 1) + (G(k) - G(k - 1)) * (rd_X - X(k - 1)) / dx;
+            sum += (G(k - 1) + g) / 2.0 * (rd_X - X(k - 1));
+        }
+        break;
+    }
+    return sum / D;
+}
+
+} // namespace
+
+double fn_Phi_at_Depth_X(double rd_X) {
+    return point_table_value(SP.FrictionAngle, rd_X, Beyond::Phi);
+}
+double fn_E50_at_Depth_X(double rd_X) {
+    return point_table_value(SP.Epsilon50, rd_X, Beyond::E50);
+}
+double fn_J_at_Depth_X(double rd_X) { return point_table_value(SP.J_Factor, rd_X, Beyond::J); }
+double fn_Avg_Gamma_to_Depth_X(double rd_X) { return average_to_depth(rd_X, Average::Gamma); }
+double fn_Avg_Cu_to_Depth_X(double rd_X) { return average_to_depth(rd_X, Average::Cu); }
+
+} // namespace tarvo
