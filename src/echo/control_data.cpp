@@ -10,6 +10,7 @@
 #include "common/loading.h"
 #include "common/options.h"
 #include "common/py_modifiers.h"
+#include "common/run_state.h"
 #include "common/section_work.h"
 #include "common/text.h"
 #include "common/units.h"

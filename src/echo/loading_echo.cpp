@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/run_state.h"
 #include "common/batter_slope.h"
 #include "common/loading.h"
 #include "common/options.h"

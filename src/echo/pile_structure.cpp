@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "common/run_state.h"
 #include "common/options.h"
 #include "common/pile_sections.h"
 #include "common/soil_profile.h"

@@ -56,7 +56,7 @@ bool Read_Distributed_Load_Profile(long p, bool clear_all_profiles) {
     int32_t count = 0;
     if (!Read_Values(count)) return false;
     if (count > kMaxDistLoadPoints) {
-        Input_Error_Capacity("LOADING distributed-load points of profile " + I0(p), count,
+        Input_Error_Capacity("points of distributed-load profile " + I0(p) + " in the LOADING block", count,
                              kMaxDistLoadPoints);
         return false;
     }
@@ -87,7 +87,7 @@ void Read_Pile_Head_Loading() {
     if (!Read_Values(count)) return;
     // The per-case result tables hold 100 cases.
     if (count > kMaxLoadCases) {
-        Input_Error_Capacity("LOADING load cases", count, kMaxLoadCases);
+        Input_Error_Capacity("load cases in the LOADING block", count, kMaxLoadCases);
         return;
     }
     Loading.Num_Loads = count;
@@ -213,7 +213,7 @@ void Read_Soil_Movements() {
     if (Options.b_UseSoilMovement_ALL) {
         RuntimeFile.line("Reading multiple soil movement profile data");
         if (Loading.Num_Loads > kMaxLoadCases) {
-            Input_Error_Capacity("SOIL MOVEMENTS profiles", Loading.Num_Loads, kMaxLoadCases);
+            Input_Error_Capacity("load cases, each with a profile in the SOIL MOVEMENTS block,", Loading.Num_Loads, kMaxLoadCases);
             return;
         }
         for (int32_t m = 1; m <= Loading.Num_Loads; ++m) {

@@ -107,7 +107,7 @@ bool Check_Strand_Size(int32_t grade, int32_t size) {
 
 bool Check_Bar_Count(std::string_view what, long long count) {
     if (count <= kMaxBars) return true;
-    Input_Error_Capacity("SECTIONS " + std::string(what) + " of " + Section_Name(), count,
+    Input_Error_Capacity(std::string(what) + " of " + Section_Name(), count,
                          kMaxBars);
     return false;
 }
@@ -170,7 +170,7 @@ void Read_Concrete_Properties() {
         int32_t points = 0;
         if (!Read_Values(points)) return;
         if (points > kMaxConcreteCurvePoints) {
-            Input_Error_Capacity("SECTIONS concrete stress-strain points of " + Section_Name(),
+            Input_Error_Capacity("concrete stress-strain points of " + Section_Name(),
                                  points, kMaxConcreteCurvePoints);
             return;
         }
@@ -256,7 +256,8 @@ void Read_Rebar_Properties() {
     const long long bars = static_cast<long long>(bundles) * per_bundle;
     if (!Check_Bar_Count("bars", bars)) return;
     if (rectangle &&
-        !Check_Bar_Count("bar positions", Rectangle_Positions(across, deep) * per_bundle))
+        !Check_Bar_Count("bars on the perimeter of the rectangular layout",
+                         Rectangle_Positions(across, deep) * per_bundle))
         return;
     sec.Num_BarBundles = bundles;
     sec.i_BarsPerBundle = per_bundle;

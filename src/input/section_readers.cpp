@@ -92,7 +92,7 @@ bool Read_MEI_Curves(PileSection& sec, int32_t s) {
     int32_t curves = 0;
     if (!Read_Values(curves)) return false;
     if (curves > kMaxMEICurves) {
-        Input_Error_Capacity("SECTIONS moment-curvature curves of section " + I0(s), curves,
+        Input_Error_Capacity("moment-curvature curves of section " + I0(s), curves,
                              kMaxMEICurves);
         return false;
     }
@@ -101,7 +101,7 @@ bool Read_MEI_Curves(PileSection& sec, int32_t s) {
         int32_t points = 0;
         if (!Read_Each(sec.MEI_Thrust(j), points)) return false;
         if (points > kMaxMEIPoints) {
-            Input_Error_Capacity("SECTIONS points of moment-curvature curve " + I0(j) +
+            Input_Error_Capacity("points of moment-curvature curve " + I0(j) +
                                      " of section " + I0(s),
                                  points, kMaxMEIPoints);
             return false;
@@ -341,7 +341,7 @@ void Read_Sections() {
     int32_t count = 0;
     if (!Read_Values(count)) return;
     if (count > kMaxSections) {
-        Input_Error_Capacity("SECTIONS sections", count, kMaxSections);
+        Input_Error_Capacity("sections in the SECTIONS block", count, kMaxSections);
         return;
     }
     Sections.Num_Sections = count;

@@ -11,16 +11,11 @@
 
 namespace tarvo {
 
-void Write_Curve_Plot_Records(int32_t section, int32_t thrust_index, double thrust,
-                              double capacity, std::string_view line4_label,
-                              std::string_view line5_prefix, std::string_view point_word) {
+void Write_Curve_Plot_Records(int32_t section, int32_t thrust_index, double thrust, double capacity,
+                              std::string_view line4_label, std::string_view line5_prefix,
+                              std::string_view point_word) {
     const int32_t points = SectionTables.Num_MPhiPoints(section, thrust_index);
-    Plot_Record()
-        .integer(points)
-        .text("          ")
-        .real(thrust)
-        .real(capacity)
-        .label(line4_label);
+    Plot_Record().integer(points).text("          ").real(thrust).real(capacity).label(line4_label);
 
     std::string head(line5_prefix);
     head += Format_Integer_Minimal(section);

@@ -78,8 +78,10 @@ double Moment_Capacity_At(const PileSection& sec, double sigma, double z) {
         if (!width.varies() && !depth.varies()) return sec.rd_MomentCapacityTop;
         return scaled(pi * (std::pow(b, 4) - std::pow(b - 2.0 * d, 4)) / 64.0);
     case 4:
-    case 5: return sec.rd_MomentCapacityTop;
-    default: return At_Depth(mp, z, zb, len);
+    case 5:
+        return sec.rd_MomentCapacityTop;
+    default:
+        return At_Depth(mp, z, zb, len);
     }
 }
 
@@ -98,8 +100,8 @@ void Compute_Node_Capacities(int32_t s, const PileSection& sec) {
     const TopBottom shear{sec.rd_ShearCapacity, sec.rd_ShearCapacityBottom};
     // Extreme-fibre stress of the plastic moment at the top (I_top is not 0: the caller
     // checked E * I_top positive).
-    const double sigma =
-        mpt * Extreme_Fibre(sec.i_ElasticShape, sec.rd_DepthTop, sec.rd_WidthTop) / sec.rd_InertiaTop;
+    const double sigma = mpt * Extreme_Fibre(sec.i_ElasticShape, sec.rd_DepthTop, sec.rd_WidthTop) /
+                         sec.rd_InertiaTop;
 
     // Runs for bending stiffness only place no nodes: an empty range writes nothing.
     const int32_t first = std::max(Nodes.i_TopNodeInSection(s), 1);

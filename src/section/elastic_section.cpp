@@ -50,9 +50,9 @@ void Compute_Elastic_Section_MEI(int32_t& i_Section) {
             ", CurvPnt#=");
     }
 
-    Write_Lines(ReportFile,
-                {"Moment-curvature properties were derived from elastic section properties", "",
-                 ""});
+    Write_Lines(
+        ReportFile,
+        {"Moment-curvature properties were derived from elastic section properties", "", ""});
 }
 
 } // namespace tarvo

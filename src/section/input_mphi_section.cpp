@@ -73,10 +73,9 @@ bool Build_Working_Curve(int32_t q, int32_t j, double scale, WorkingCurve& c) {
         largest = std::fmax(largest, sec.MEI_EI(k, j));
     }
     if (first_positive == 0) {
-        Input_Error_Unusable("SECTIONS",
-                             "the largest bending stiffness (none is positive) of " +
-                                 Curve_Name(q, j),
-                             largest);
+        Input_Error_Unusable(
+            "SECTIONS", "the largest bending stiffness (none is positive) of " + Curve_Name(q, j),
+            largest);
         return false;
     }
 
@@ -94,10 +93,9 @@ bool Build_Working_Curve(int32_t q, int32_t j, double scale, WorkingCurve& c) {
     c.input_points = n;
     c.leading = starts_at_zero ? 0 : 1;
     if (c.intervals() < 1) {
-        Input_Error_Unusable("SECTIONS",
-                             "the number of points (a single point at moment 0) of " +
-                                 Curve_Name(q, j),
-                             n);
+        Input_Error_Unusable(
+            "SECTIONS", "the number of points (a single point at moment 0) of " + Curve_Name(q, j),
+            n);
         return false;
     }
     std::size_t w = 0;
@@ -155,9 +153,8 @@ void Compute_Input_MEI_Section() {
     }
     // Without a curve the section would leave the program with no thrust level at all.
     if (curves < 1) {
-        Input_Error_Unusable("SECTIONS",
-                             "the number of curves of section " + Format_Integer_Minimal(q),
-                             curves);
+        Input_Error_Unusable(
+            "SECTIONS", "the number of curves of section " + Format_Integer_Minimal(q), curves);
         return;
     }
 
@@ -173,9 +170,8 @@ void Compute_Input_MEI_Section() {
         if (!Build_Working_Curve(q, j, scale, curve)) return;
         order[j - 1] = j;
     }
-    std::stable_sort(order.begin(), order.begin() + curves, [&](int32_t a, int32_t b) {
-        return sec.MEI_Thrust(a) < sec.MEI_Thrust(b);
-    });
+    std::stable_sort(order.begin(), order.begin() + curves,
+                     [&](int32_t a, int32_t b) { return sec.MEI_Thrust(a) < sec.MEI_Thrust(b); });
     for (int32_t r = 2; r <= curves; ++r) {
         const int32_t a = order[r - 2], b = order[r - 1];
         if (sec.MEI_Thrust(a) == sec.MEI_Thrust(b)) {
@@ -216,17 +212,16 @@ void Compute_Input_MEI_Section() {
 
     const std::string line4 =
         std::string(us ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load "
-                                "(kips), Nom. Moment Cap. (in-kips), Section "
-                              : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load "
-                                "(kN), Nom. Moment Cap. (kN-m), Section ") +
+                         "(kips), Nom. Moment Cap. (in-kips), Section "
+                       : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load "
+                         "(kN), Nom. Moment Cap. (kN-m), Section ") +
         Format_Integer_Minimal(q);
     for (int32_t r = 1; r <= curves; ++r) {
         Write_Curve_Plot_Records(
             q, r, SectionTables.AxialThrust(r), SectionTables.NomMomentCapacity(q, r) / scale,
             line4,
-            us
-                ? "Line 5b : Input M-EI Moment(in-kips), EI (kip-in2), Curvature (rad/in) for Sect#="
-                : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=",
+            us ? "Line 5b : Input M-EI Moment(in-kips), EI (kip-in2), Curvature (rad/in) for Sect#="
+               : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=",
             ", CurvPnt#=");
     }
 }

@@ -63,11 +63,21 @@ void Set_Section_Kind(const PileSection& sec) {
         w.i_SectionSequence = 2;
         w.i_SectionKind = sec.b_Confined ? kind(13) : kind(3);
         break;
-    case 2: w.i_SectionSequence = 3, w.i_SectionKind = kind(6); break;
-    case 3: w.i_SectionSequence = 4, w.i_SectionKind = kind(7); break;
-    case 4: w.i_SectionSequence = 5, w.i_SectionKind = kind(9); break;
-    case 5: w.i_SectionSequence = 6, w.i_SectionKind = kind(3); break;
-    case 6: w.i_SectionSequence = 7, w.i_SectionKind = kind(5); break;
+    case 2:
+        w.i_SectionSequence = 3, w.i_SectionKind = kind(6);
+        break;
+    case 3:
+        w.i_SectionSequence = 4, w.i_SectionKind = kind(7);
+        break;
+    case 4:
+        w.i_SectionSequence = 5, w.i_SectionKind = kind(9);
+        break;
+    case 5:
+        w.i_SectionSequence = 6, w.i_SectionKind = kind(3);
+        break;
+    case 6:
+        w.i_SectionSequence = 7, w.i_SectionKind = kind(5);
+        break;
     case 7:
         w.i_SectionSequence = 8;
         w.i_SectionKind = sec.rd_CornerChamfer != 0.0 ? kind(10) : kind(1);
@@ -76,13 +86,23 @@ void Set_Section_Kind(const PileSection& sec) {
         w.i_SectionSequence = 9;
         w.i_SectionKind = sec.rd_CornerChamfer != 0.0 ? kind(11) : kind(2);
         break;
-    case 9: w.i_SectionSequence = 8, w.i_SectionKind = kind(10); break;
-    case 10: w.i_SectionSequence = 9, w.i_SectionKind = kind(11); break;
+    case 9:
+        w.i_SectionSequence = 8, w.i_SectionKind = kind(10);
+        break;
+    case 10:
+        w.i_SectionSequence = 9, w.i_SectionKind = kind(11);
+        break;
     case 15:
-    case 17: w.i_SectionSequence = 15, w.i_SectionKind = kind(16); break;
+    case 17:
+        w.i_SectionSequence = 15, w.i_SectionKind = kind(16);
+        break;
     case 16:
-    case 18: w.i_SectionSequence = 16, w.i_SectionKind = kind(17); break;
-    default: w.i_SectionSequence = type; break; // 11 to 14 keep the previous kind
+    case 18:
+        w.i_SectionSequence = 16, w.i_SectionKind = kind(17);
+        break;
+    default:
+        w.i_SectionSequence = type;
+        break; // 11 to 14 keep the previous kind
     }
 
     if (type == 4) Set_Pipe_Constants(sec);
@@ -138,7 +158,9 @@ void Keep_Section_Thrust_List(int32_t q, int32_t n, const Array1<double, kMaxThr
 
 } // namespace
 
-bool fn_Section_US_Run() { return Options.IUNITS == IUNITS_USCS; }
+bool fn_Section_US_Run() {
+    return Options.IUNITS == IUNITS_USCS;
+}
 
 void Compute_Section_Properties() {
     auto& w = SectionWork;
@@ -184,9 +206,15 @@ void Compute_Section_Properties() {
     if (!Choose_Thrust_List()) return;
 
     switch (type) {
-    case 11: Compute_Elastic_Section_MEI(q); break;
-    case 12: Compute_Elastic_Plastic_Section(q); break;
-    default: Compute_Input_MEI_Section(); break;
+    case 11:
+        Compute_Elastic_Section_MEI(q);
+        break;
+    case 12:
+        Compute_Elastic_Plastic_Section(q);
+        break;
+    default:
+        Compute_Input_MEI_Section();
+        break;
     }
     if (error_set()) return;
 

@@ -15,7 +15,7 @@ using InputReader = ReaderTest;
 TEST_F(InputReader, ReadsUSCustomaryFileFieldByField) {
     Sections.Num_Sections = 1; // stands for a SECTIONS block: the thrust list is built
     const auto out = run_file(data_file("input_us_basic.dat"));
-    ASSERT_EQ(Run.i_Error_Code, 0);
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
 
     // Title: the empty second line is a title line of its own; lines are 256 characters.
     EXPECT_EQ(trim_right(Options.Title_Line(1)), "US customary test pile");
@@ -158,7 +158,7 @@ TEST_F(InputReader, ReadsSIFileFieldByField) {
     SoilProfile.UnitWeight(6) = 999.0;
     Sections.Num_Sections = 2;
     run_file(data_file("input_si_basic.dat"));
-    ASSERT_EQ(Run.i_Error_Code, 0);
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
 
     EXPECT_EQ(Options.IUNITS, IUNITS_SI);
     EXPECT_FALSE(Options.b_Loading_CYCLIC);
@@ -290,7 +290,7 @@ TEST_F(InputReader, ThrustListForEachAnalysisKind) {
         SectionTables.AxialThrust(1) = 77.0; // stands for a list of an earlier run
         SectionTables.Num_AxialThrusts = 1;
         run_text(Thrust_File(c.options, c.block));
-        ASSERT_EQ(Run.i_Error_Code, 0) << c.what;
+        ASSERT_EQ(tarvo::Run.i_Error_Code, 0) << c.what;
         if (c.expected.empty()) {
             EXPECT_EQ(SectionTables.Num_AxialThrusts, 1) << c.what;
             // The thrust block itself clears the levels; only the rebuild is skipped.
@@ -310,7 +310,7 @@ TEST_F(InputReader, ThrustCountBelowOneKeepsRowOne) {
     Loading.PileHeadLoading(1).rd_AxialThrustForce = 5000.0;
     Sections.Num_Sections = 1;
     run_text(Thrust_File("Units USCS\n", "AXIAL THRUST LOADS\n0\n"));
-    ASSERT_EQ(Run.i_Error_Code, 0);
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
     EXPECT_EQ(Loading.Num_Loads, 1);
     ASSERT_EQ(SectionTables.Num_AxialThrusts, 1);
     EXPECT_DOUBLE_EQ(SectionTables.AxialThrust(1), 5.0);

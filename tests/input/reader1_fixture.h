@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,6 +24,7 @@
 #include "common/section_tables.h"
 #include "common/soil_profile.h"
 #include "common/tip_shear.h"
+#include "common/units.h"
 #include "input/block_readers.h"
 #include "input/line_source.h"
 #include "output/text_file.h"
@@ -38,7 +41,7 @@ class ReaderTest : public ::testing::Test {
     std::filesystem::path dir;
 
     void SetUp() override {
-        Run.reset();
+        tarvo::Run.reset();
         Options.reset();
         SoilProfile.reset();
         Loading.reset();

@@ -28,7 +28,7 @@ class ResultsFiles : public ::testing::Test {
     std::filesystem::path dir;
 
     void SetUp() override {
-        Run.reset();
+        tarvo::Run.reset();
         Options.reset();
         Loading.reset();
         Nodes.reset();

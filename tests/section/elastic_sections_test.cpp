@@ -27,7 +27,7 @@ TEST_F(ElasticSection, UsTablesReportAndPlotRecords) {
     sec.rd_InertiaBottom = 50.0; // a tapered section takes its top stiffness
 
     Compute_Section_Properties();
-    ASSERT_EQ(Run.i_Error_Code, 0);
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
 
     for (int32_t r = 1; r <= 2; ++r) {
         EXPECT_EQ(SectionTables.Num_MPhiPoints(1, r), 150);
@@ -67,9 +67,9 @@ TEST_F(ElasticSection, NoThrustLevelsWritesOnlyTheCountAndTheReportLine) {
     Sections.PileSections(1).rd_InertiaTop = 1.0e-3;
 
     Compute_Section_Properties();
-    ASSERT_EQ(Run.i_Error_Code, 0);
-    EXPECT_EQ(plot(), (std::vector<std::string>{
-                          record("    0", "Line 3e : Number of axial thrusts for elastic section")}));
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
+    EXPECT_EQ(plot(), (std::vector<std::string>{record(
+                          "    0", "Line 3e : Number of axial thrusts for elastic section")}));
     EXPECT_EQ(report().size(), 3u);
 }
 
@@ -98,7 +98,7 @@ TEST_F(ElasticPlasticSection, BilinearCurveAndCapacity) {
     set_thrusts({10.0});
 
     Compute_Section_Properties();
-    ASSERT_EQ(Run.i_Error_Code, 0);
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
 
     EXPECT_EQ(SectionTables.Num_MPhiPoints(1, 1), 150);
     // Elastic branch: constant EI, the plastic moment reached at point 100.
@@ -121,7 +121,8 @@ TEST_F(ElasticPlasticSection, BilinearCurveAndCapacity) {
 
     const auto p = plot();
     ASSERT_EQ(p.size(), 152u);
-    EXPECT_EQ(p[0], record("    1", "Line 3f : Number of axial thrusts for elastic-plastic section"));
+    EXPECT_EQ(p[0],
+              record("    1", "Line 3f : Number of axial thrusts for elastic-plastic section"));
     EXPECT_EQ(p[1], record("  150            1.0000000E+01  2.9000000E+03",
                            "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. "
                            "Moment Cap. (in-kip) at top of section"));
@@ -152,7 +153,7 @@ TEST_F(ElasticPlasticSection, SiValuesAreStoredUnscaledWithSiLabels) {
     set_thrusts({5.0});
 
     Compute_Section_Properties();
-    ASSERT_EQ(Run.i_Error_Code, 0);
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
     EXPECT_DOUBLE_EQ(SectionTables.MPhi_EI(1, 1, 1), 20000.0);
     EXPECT_NEAR(SectionTables.MPhi_Moment(1, 1, 100), 200.0, 1e-9);
     EXPECT_DOUBLE_EQ(SectionTables.NomMomentCapacity(1, 1), 200.0);
@@ -209,7 +210,7 @@ TEST_P(ElasticPlasticNodes, CapacityAtNodesOfATaperedSection) {
     SectionTables.Mom_Cap_at_Node(3) = -1.0;
 
     Compute_Section_Properties();
-    ASSERT_EQ(Run.i_Error_Code, 0);
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
     EXPECT_EQ(SectionTables.Mom_Cap_at_Node(3), -1.0); // the section above's node
     EXPECT_NEAR(SectionTables.Mom_Cap_at_Node(4), c.factor_mid * 8.0e6, 1e-3);
     EXPECT_NEAR(SectionTables.Mom_Cap_at_Node(5), c.factor_bottom * 8.0e6, 1e-3);
@@ -230,9 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
         // rectangle 12 wide, 24 deep to 12 deep: (d / 24)^2
         TaperCase{1, 12.0, 12.0, 24.0, 12.0, 12.0 * 24.0 * 24.0 * 24.0 / 12.0, 0.5625, 0.25},
         // round, diameter 24 to 12: (d / 24)^3
-        TaperCase{2, 24.0, 12.0, 0.0, 0.0, kPi * std::pow(24.0, 4) / 64.0, 0.421875, 0.125},
+        TaperCase{2, 24.0, 12.0, 0.0, 0.0, kPi* std::pow(24.0, 4) / 64.0, 0.421875, 0.125},
         // pipe of constant wall 1 in, diameter 24 to 12: modulus ratio of the rings
-        TaperCase{3, 24.0, 12.0, 1.0, 1.0, kPi * (std::pow(24.0, 4) - std::pow(22.0, 4)) / 64.0,
+        TaperCase{3, 24.0, 12.0, 1.0, 1.0, kPi*(std::pow(24.0, 4) - std::pow(22.0, 4)) / 64.0,
                   (std::pow(18.0, 4) - std::pow(16.0, 4)) / 18.0 /
                       ((std::pow(24.0, 4) - std::pow(22.0, 4)) / 24.0),
                   (std::pow(12.0, 4) - std::pow(10.0, 4)) / 12.0 /
@@ -253,7 +254,7 @@ TEST_F(ElasticPlasticSection, PileHeadNodeTakesTheTopValues) {
     Nodes.Depth_at_Node(2) = 100.0;
 
     Compute_Section_Properties();
-    ASSERT_EQ(Run.i_Error_Code, 0);
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
     EXPECT_EQ(SectionTables.Mom_Cap_at_Node(1), 2.9e6);
     EXPECT_EQ(SectionTables.Shear_Cap_at_Node(1), 300.0);
     EXPECT_EQ(SectionTables.Shear_Cap_at_Node(2), 300.0); // not tapered: the top value
@@ -268,23 +269,24 @@ TEST_F(ElasticPlasticSection, UnusableTopValuesAreInputError93) {
         double moment, modulus;
         const char* names;
     };
-    for (const Bad& b : {Bad{0.0, 29.0e6, "plastic moment capacity at the top of section 1"},
-                         Bad{-5.0, 29.0e6, "plastic moment capacity at the top of section 1"},
-                         Bad{2.9e6, 0.0, "bending stiffness E*I at the top of section 1"},
-                         Bad{2.9e6, std::nan(""), "bending stiffness E*I at the top of section 1"}}) {
-        Run.reset();
+    for (const Bad& b :
+         {Bad{0.0, 29.0e6, "plastic moment capacity at the top of section 1"},
+          Bad{-5.0, 29.0e6, "plastic moment capacity at the top of section 1"},
+          Bad{2.9e6, 0.0, "bending stiffness E*I at the top of section 1"},
+          Bad{2.9e6, std::nan(""), "bending stiffness E*I at the top of section 1"}}) {
+        tarvo::Run.reset();
         SectionTables.reset();
         PileSection& sec = one_section();
         sec.rd_MomentCapacityTop = b.moment;
         sec.rd_ElasticModulus = b.modulus;
         set_thrusts({0.0});
         Compute_Section_Properties();
-        EXPECT_EQ(Run.i_Error_Code, 193) << b.names;
+        EXPECT_EQ(tarvo::Run.i_Error_Code, 193) << b.names;
         EXPECT_EQ(SectionTables.Num_MPhiPoints(1, 1), 0) << b.names;
     }
     bool named = false;
     for (const auto& l : report())
-        if (l.find("of bending stiffness E*I at the top of section 1 in SECTIONS") !=
+        if (l.find("the bending stiffness E*I at the top of section 1 in SECTIONS") !=
             std::string::npos)
             named = true;
     EXPECT_TRUE(named);

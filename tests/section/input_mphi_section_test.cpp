@@ -50,7 +50,7 @@ TEST_F(InputCurveSection, TwoPointsFromTheOriginAreRefinedTo149Points) {
     add_curve(50000.0, {{0.0, 0.0}, {100000.0, 1.0e7}});
 
     Compute_Section_Properties();
-    ASSERT_EQ(Run.i_Error_Code, 0);
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
     ASSERT_EQ(SectionTables.Num_MPhiPoints(1, 1), 149);
     for (int32_t k : {1, 2, 75, 149}) {
         const double m = 100.0 * (k - 1) / 148.0;
@@ -70,7 +70,7 @@ TEST_F(InputCurveSection, TwoPointsFromTheOriginAreRefinedTo149Points) {
     EXPECT_EQ(p[1], record("  149            5.0000000E+01  1.0000000E+02",
                            "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), "
                            "Nom. Moment Cap. (in-kips), Section 1"));
-    EXPECT_EQ(p[149], record("  1.0000000E+02  1.0000000E+04  1.0000000E-02",
+    EXPECT_EQ(p[150], record("  1.0000000E+02  1.0000000E+04  1.0000000E-02",
                              "Line 5b : Input M-EI Moment(in-kips), EI (kip-in2), Curvature "
                              "(rad/in) for Sect#=1, AxLd#=1, CurvPnt#=149"));
 }
@@ -83,7 +83,7 @@ TEST_F(InputCurveSection, CurvesWithoutRoomToRefineKeepTheirInputPoints) {
     add_curve(20.0, straight(51, 0.0, 4000.0));
 
     Compute_Section_Properties();
-    ASSERT_EQ(Run.i_Error_Code, 0);
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
     ASSERT_EQ(SectionTables.Num_MPhiPoints(1, 1), 100);
     ASSERT_EQ(SectionTables.Num_MPhiPoints(1, 2), 51);
     EXPECT_DOUBLE_EQ(SectionTables.MPhi_Moment(1, 1, 1), 5.0); // no zero point in the table
@@ -106,7 +106,7 @@ TEST_F(InputCurveSection, RefinementIsLinearInMomentAndStiffness) {
     add_curve(0.0, {{10.0, 100.0}, {20.0, 50.0}});
 
     Compute_Section_Properties();
-    ASSERT_EQ(Run.i_Error_Code, 0);
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
     ASSERT_EQ(SectionTables.Num_MPhiPoints(1, 1), 149);
     EXPECT_DOUBLE_EQ(SectionTables.MPhi_Moment(1, 1, 1), 0.0);
     EXPECT_DOUBLE_EQ(SectionTables.MPhi_EI(1, 1, 1), 100.0);
@@ -126,7 +126,7 @@ TEST_F(InputCurveSection, CurvesAreSortedByThrustAndReplaceTheThrustList) {
     add_curve(-100000.0, {{0.0, 1.0e7}, {100000.0, 1.0e7}});
 
     Compute_Section_Properties();
-    ASSERT_EQ(Run.i_Error_Code, 0);
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
     EXPECT_EQ(SectionTables.Num_AxialThrusts, 2);
     EXPECT_DOUBLE_EQ(SectionTables.AxialThrust(1), -100.0);
     EXPECT_DOUBLE_EQ(SectionTables.AxialThrust(2), 300.0);
@@ -177,7 +177,8 @@ TEST_F(InputCurveSection, UnusableCurvesAreInputError93) {
          {{0.0, straight(3, 0.0, 10.0)}, {5.0, {{0.0, 1.0e6}}}},
          "curve 2"},
         {"two curves at the same thrust",
-         {{7.0, straight(3, 0.0, 10.0)}, {1.0, straight(3, 0.0, 10.0)},
+         {{7.0, straight(3, 0.0, 10.0)},
+          {1.0, straight(3, 0.0, 10.0)},
           {7.0, straight(3, 0.0, 10.0)}},
          "curves 1 and 3"},
         {"a moment that is not a number",
@@ -186,7 +187,7 @@ TEST_F(InputCurveSection, UnusableCurvesAreInputError93) {
         {"no curve", {}, "number of curves of section 1"},
     };
     for (const Bad& b : cases) {
-        Run.reset();
+        tarvo::Run.reset();
         Sections.reset();
         SectionTables.reset();
         ReportFile.restart();
@@ -195,7 +196,7 @@ TEST_F(InputCurveSection, UnusableCurvesAreInputError93) {
         for (const auto& [thrust, points] : b.curves) add_curve(thrust, points);
 
         Compute_Section_Properties();
-        EXPECT_EQ(Run.i_Error_Code, 193) << b.what;
+        EXPECT_EQ(tarvo::Run.i_Error_Code, 193) << b.what;
         EXPECT_EQ(SectionTables.Num_MPhiPoints(1, 1), 0) << b.what;
         EXPECT_EQ(SectionTables.Num_AxialThrusts, 2) << b.what;
         const auto lines = report();
@@ -210,13 +211,13 @@ TEST_F(InputCurveSection, UnusableCurvesAreInputError93) {
 // curvature input); a NaN there is treated alike. The working curve takes the next point's.
 TEST_F(InputCurveSection, UnusableFirstStiffnessAtTheOriginTakesTheNextPositiveOne) {
     for (double first : {0.0, -3.0, std::nan("")}) {
-        Run.reset();
+        tarvo::Run.reset();
         Sections.reset();
         SectionTables.reset();
         start(IUNITS_SI);
         add_curve(0.0, {{0.0, first}, {50.0, 500.0}, {80.0, 400.0}});
         Compute_Section_Properties();
-        ASSERT_EQ(Run.i_Error_Code, 0) << first;
+        ASSERT_EQ(tarvo::Run.i_Error_Code, 0) << first;
         EXPECT_DOUBLE_EQ(SectionTables.MPhi_EI(1, 1, 1), 500.0) << first;
         EXPECT_DOUBLE_EQ(SectionTables.MPhi_Curvature(1, 1, 1), 0.0) << first;
     }

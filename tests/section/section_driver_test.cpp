@@ -46,7 +46,7 @@ TEST_F(SectionDriver, BendingStiffnessOnlyRunSectionBySection) {
     for (int32_t s = 1; s <= 3; ++s) {
         Sections.i_CurrentSection = s;
         Compute_Section_Properties();
-        ASSERT_EQ(Run.i_Error_Code, 0) << s;
+        ASSERT_EQ(tarvo::Run.i_Error_Code, 0) << s;
     }
 
     // Section 1: straight lines at the run's thrusts.
@@ -74,20 +74,20 @@ TEST_F(SectionDriver, BendingStiffnessOnlyRunSectionBySection) {
     EXPECT_EQ(SectionTables.Num_AxialThrusts_of_Section(1), 2);
     EXPECT_EQ(SectionTables.Num_MPhiPoints(1, 3), 0);
 
-    EXPECT_EQ(report(),
-              (std::vector<std::string>{
-                  "Moment-curvature properties were derived from elastic section properties", "",
-                  "",
-                  "Moment-Curvature properties for Section 2 were determined from input "
-                  "nonlinear ",
-                  "M-EI properties. Bending stiffness values for computations will be "
-                  "determined by ",
-                  "interpolation along and in between curves using curvature and axial thrust "
-                  "values. ",
-                  "",
-                  "Moment-curvature properties were derived from elastic-plastic section "
-                  "properties",
-                  "", ""}));
+    EXPECT_EQ(
+        report(),
+        (std::vector<std::string>{
+            "Moment-curvature properties were derived from elastic section properties", "", "",
+            "Moment-Curvature properties for Section 2 were determined from input "
+            "nonlinear ",
+            "M-EI properties. Bending stiffness values for computations will be "
+            "determined by ",
+            "interpolation along and in between curves using curvature and axial thrust "
+            "values. ",
+            "",
+            "Moment-curvature properties were derived from elastic-plastic section "
+            "properties",
+            "", ""}));
 
     // Record sequence: each section's count, then per thrust its Line 4 and Line 5 records.
     const auto p = plot();
@@ -100,7 +100,8 @@ TEST_F(SectionDriver, BendingStiffnessOnlyRunSectionBySection) {
     EXPECT_EQ(p.size(), 1u + 2u * 151u + 1u + 3u * 150u + 1u + 3u * 151u);
     EXPECT_EQ(p[303], record("    3", "Line 3b : Number of axial thrusts for input M-EI section"));
     EXPECT_EQ(p[304].substr(0, 45), "  149            5.0000000E+01  2.0000000E+00");
-    EXPECT_EQ(p[754], record("    3", "Line 3f : Number of axial thrusts for elastic-plastic section"));
+    EXPECT_EQ(p[754],
+              record("    3", "Line 3f : Number of axial thrusts for elastic-plastic section"));
     EXPECT_EQ(p[755].substr(0, 45), "  150            5.0000000E+01  1.0000000E+03");
 
     EXPECT_EQ(UnitLabels.UnitLabel_MomentKip, "in-kip  ");
@@ -120,7 +121,7 @@ TEST_F(SectionDriver, LrfdRunTakesTheLrfdThrustList) {
     Sections.PileSections(1).i_SectionType = 11;
 
     Compute_Section_Properties();
-    ASSERT_EQ(Run.i_Error_Code, 0);
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
     EXPECT_EQ(SectionWork.Num_Section_Thrusts, 2);
     EXPECT_EQ(SectionTables.Num_MPhiPoints(1, 2), 150);
     EXPECT_DOUBLE_EQ(SectionTables.AxialThrust_of_Section(1, 2), 60.0);
@@ -137,7 +138,7 @@ TEST_F(SectionDriver, NoUnitSystemWritesNoUnitWordsAndDoesNotScale) {
     Sections.PileSections(1).rd_InertiaTop = 3.0;
 
     Compute_Section_Properties();
-    ASSERT_EQ(Run.i_Error_Code, 0);
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
     EXPECT_EQ(Sections.Num_Sections, 1);
     EXPECT_EQ(SectionWork.i_SecUnits, 0);
     EXPECT_EQ(SectionWork.UnitLabel_SecEI, std::string(8, ' '));
@@ -156,14 +157,13 @@ TEST_F(SectionDriver, KindTableAndSteelShapes) {
         int32_t aisc;
         int32_t sequence, kind;
     };
-    for (const Case& c : {Case{0, false, 0, 0, 1, 1}, Case{0, true, 0, 0, 1, 12},
-                          Case{1, true, 0, 0, 2, 13}, Case{2, false, 0, 0, 3, 6},
-                          Case{4, false, 0, 0, 5, 9}, Case{7, false, 0, 0, 8, 1},
-                          Case{7, false, 1.5, 0, 8, 10}, Case{8, false, 0, 0, 9, 2},
-                          Case{10, false, 0, 0, 9, 11}, Case{15, false, 0, 0, 15, 16},
-                          Case{16, false, 0, 0, 16, 17}, Case{17, false, 0, 12, 5, 9},
-                          Case{18, false, 0, 3, 16, 17}}) {
-        Run.reset();
+    for (const Case& c :
+         {Case{0, false, 0, 0, 1, 1}, Case{0, true, 0, 0, 1, 12}, Case{1, true, 0, 0, 2, 13},
+          Case{2, false, 0, 0, 3, 6}, Case{4, false, 0, 0, 5, 9}, Case{7, false, 0, 0, 8, 1},
+          Case{7, false, 1.5, 0, 8, 10}, Case{8, false, 0, 0, 9, 2}, Case{10, false, 0, 0, 9, 11},
+          Case{15, false, 0, 0, 15, 16}, Case{16, false, 0, 0, 16, 17},
+          Case{17, false, 0, 12, 5, 9}, Case{18, false, 0, 3, 16, 17}}) {
+        tarvo::Run.reset();
         SectionWork.reset();
         Options.IUNITS = IUNITS_USCS;
         Sections.Num_Sections = 1;
@@ -184,7 +184,7 @@ TEST_F(SectionDriver, KindTableAndSteelShapes) {
         Compute_Section_Properties();
         EXPECT_EQ(SectionWork.i_SectionSequence, c.sequence) << c.type;
         EXPECT_EQ(SectionWork.i_SectionKind, c.kind) << c.type;
-        EXPECT_EQ(Run.i_Error_Code, 192) << c.type;
+        EXPECT_EQ(tarvo::Run.i_Error_Code, 192) << c.type;
         if (c.kind == 9) { // pipe: pi/4 (12^2 - 11^2), half 6
             EXPECT_NEAR(SectionWork.rd_SteelSecArea, 3.141592653589793 / 4.0 * 23.0, 1e-12);
             EXPECT_DOUBLE_EQ(SectionWork.rd_SteelSecHalfDepth, 6.0);
@@ -197,7 +197,8 @@ TEST_F(SectionDriver, KindTableAndSteelShapes) {
     }
     bool named = false;
     for (const auto& l : report())
-        named = named || l.find("moment-curvature analysis of section type 18") != std::string::npos;
+        named =
+            named || l.find("moment-curvature analysis of section type 18") != std::string::npos;
     EXPECT_TRUE(named);
 }
 
@@ -212,11 +213,11 @@ TEST_F(SectionDriver, ElasticTypesKeepTheKindAndUnknownTypesAreRefused) {
     EXPECT_EQ(SectionWork.i_SectionSequence, 11);
 
     for (int32_t type : {14, 19, -1}) {
-        Run.reset();
+        tarvo::Run.reset();
         SectionTables.reset();
         Sections.PileSections(1).i_SectionType = type;
         Compute_Section_Properties();
-        EXPECT_EQ(Run.i_Error_Code, 192) << type;
+        EXPECT_EQ(tarvo::Run.i_Error_Code, 192) << type;
         EXPECT_EQ(SectionTables.Num_AxialThrusts_of_Section(1), 0) << type;
     }
 }
@@ -227,7 +228,7 @@ TEST_F(SectionDriver, ThrustCountOverTheTableIsInputError90) {
     Sections.i_CurrentSection = 1;
     Sections.PileSections(1).i_SectionType = 11;
     Compute_Section_Properties();
-    EXPECT_EQ(Run.i_Error_Code, 190);
+    EXPECT_EQ(tarvo::Run.i_Error_Code, 190);
     EXPECT_EQ(SectionTables.Num_MPhiPoints(1, 1), 0);
 }
 

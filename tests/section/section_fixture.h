@@ -33,7 +33,7 @@ class SectionFiles : public ::testing::Test {
                ("tarvo_section_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        Run.reset();
+        tarvo::Run.reset();
         Options.reset();
         Sections.reset();
         SectionTables.reset();
@@ -51,7 +51,7 @@ class SectionFiles : public ::testing::Test {
         ReportFile.close();
         PlotFile.close();
         RuntimeFile.close();
-        Run.reset();
+        tarvo::Run.reset();
         std::filesystem::remove_all(dir_);
     }
 

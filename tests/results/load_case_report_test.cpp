@@ -1,0 +1,262 @@
+// The load-case report on the hand-worked five-node pile of results_fixture.h: nodal table in
+// the default and narrow layouts, with and without soil movement, output summary, plot
+// records, stored results and per-section maxima.
+#include <cmath>
+#include <limits>
+
+#include "pile/nodal_results.h"
+#include "results/load_case_report.h"
+#include "results_fixture.h"
+
+namespace tarvo::test {
+namespace {
+
+class LoadCaseReport : public ResultsFiles {};
+
+/// Cells joined, each followed by `gap` blanks (the heading-row rule).
+std::string cells_with_gaps(std::initializer_list<std::string> cells, int gap) {
+    std::string out;
+    for (const auto& c : cells) out += c + std::string(gap, ' ');
+    return rtrim(out);
+}
+
+/// Compare a table row cell by cell; "*" skips a cell whose digits are not the point here.
+void expect_cells(const std::string& row, std::initializer_list<std::string> cells, int width,
+                  int gap) {
+    std::size_t pos = 0;
+    for (const auto& c : cells) {
+        if (c != "*") EXPECT_EQ(row.substr(pos, width), c) << "cell at column " << pos + 1;
+        pos += width + gap;
+    }
+}
+
+TEST_F(LoadCaseReport, DefaultLayoutHeadingRowsAndSummary) {
+    set_units(IUNITS_USCS);
+    solved_pile();
+    Options.i_Print_Increment = 4; // nodes 1 and 5 (the tip: 4 is a multiple of 4)
+    Report_Load_Case_Results(1, 7, true);
+    const auto r = report();
+
+    const int top = find_line(r, std::string(17, ' ') + "Computed Values of Pile Loading and Deflection");
+    ASSERT_GE(top, 3);
+    EXPECT_EQ(r[top - 1], std::string(80, '-'));
+    EXPECT_EQ(r[top - 2], "");
+    EXPECT_EQ(r[top - 3], "");
+    EXPECT_EQ(r[top + 1], std::string(19, ' ') + "for Lateral Loading for Load Case Number 1");
+    EXPECT_EQ(r[top + 2], std::string(80, '-'));
+    EXPECT_EQ(r[top + 3], "");
+    EXPECT_EQ(r[top + 4], "Pile-head conditions are Shear and Moment (Loading Type 1)");
+    EXPECT_EQ(r[top + 5], "");
+    const std::string to56 = std::string(20, ' ');
+    EXPECT_EQ(r[top + 6], "Shear force at pile head           " + to56 + "=         50.0 lbs");
+    EXPECT_EQ(r[top + 7], "Applied moment at pile head        " + to56 + "=          0.0 in-lbs");
+    EXPECT_EQ(r[top + 8], "Axial thrust load on pile head     " + to56 + "=          0.0 lbs");
+    EXPECT_EQ(r[top + 9], "");
+
+    const int h = top + 10;
+    EXPECT_EQ(rtrim(r[h]), cells_with_gaps({"   Depth  ", " Deflect. ", "  Bending ", "   Shear  ",
+                                            "   Slope  ", "   Total  ", "  Bending ", " Soil Res.",
+                                            " Soil Spr.", " Distrib. "},
+                                           1));
+    EXPECT_EQ(rtrim(r[h + 1]), cells_with_gaps({"     X    ", "     y    ", "  Moment  ", "   Force  ",
+                                                "     S    ", "  Stress  ", " Stiffness", "     p    ",
+                                                "   Es*h   ", " Lat. Load"},
+                                               1));
+    EXPECT_EQ(rtrim(r[h + 2]), cells_with_gaps({"   feet   ", "  inches  ", "  in-lbs  ", "    lbs   ",
+                                                "  radians ", "   psi*   ", "  in-lb^2 ", "  lb/inch ",
+                                                "  lb/inch ", "  lb/inch "},
+                                               1));
+    EXPECT_EQ(rtrim(r[h + 3]), rtrim(std::string() + "---------- ---------- ---------- ---------- "
+                                                      "---------- ---------- ---------- ---------- "
+                                                      "---------- ----------"));
+    // Node 1 and the tip; the slope cells are exact halves at the last digit, not checked.
+    expect_cells(r[h + 4], {"      0.00", "    0.5000", "      0.00", "   13.0208", "*", "      0.00",
+                            "  1440000.", "      0.00", "      0.00", "      0.00"},
+                 10, 1);
+    EXPECT_EQ(r[h + 4].size(), 10u * 11 - 1); // no blanks after the last (kind 10) cell
+    expect_cells(r[h + 5], {"    4.0000", "   -0.1875", "      0.00", "      0.00", "*", "      0.00",
+                            "  1440000.", "   75.0000", "     2400.", "      0.00"},
+                 10, 1);
+    // The stress note of an all-elastic (here: sectionless) pile.
+    EXPECT_EQ(r[h + 6], "");
+    EXPECT_EQ(r[h + 7], "* The above values of total stress are combined axial and bending stresses. ");
+    EXPECT_EQ(r[h + 8], "");
+
+    const int s = find_line(r, "Output Summary for Load Case No. 1:");
+    ASSERT_GT(s, 0);
+    const std::vector<std::string> summary = {
+        "",
+        "Pile-head deflection             =     0.50000000 inches",
+        "Computed slope at pile head      =    -0.01562500 radians",
+        "Maximum bending moment           =   312.50000000 inch-lbs",
+        "Maximum shear force              =   -26.04166667 lbs",
+        "Depth of maximum bending moment  =     1.00000000 feet below pile head",
+        "Depth of maximum shear force     =     2.00000000 feet below pile head",
+        "Number of iterations             =              7",
+        "Number of zero deflection points =              0",
+        ""};
+    for (std::size_t j = 0; j < summary.size(); ++j) EXPECT_EQ(r[s + 1 + j], summary[j]) << j;
+
+    // Stored results: the computed values, extremes and head values of the case.
+    EXPECT_TRUE(Results.b_Case_Converged(1));
+    EXPECT_DOUBLE_EQ(Results.TopY_of_Case(1), 0.5);
+    EXPECT_DOUBLE_EQ(Results.Rotation_of_Case(1), -0.015625);
+    EXPECT_DOUBLE_EQ(Results.Max_Moment_of_Case(1), 312.5); // nodes 2 and 4 tie: node 2 wins
+    EXPECT_NEAR(Results.Max_Shear_of_Case(1), -625.0 / 24.0, 1e-12);
+    EXPECT_NEAR(Results.TopV_of_Case(1), 1.44e6 * 0.03125 / 3456.0, 1e-12);
+    EXPECT_DOUBLE_EQ(Results.K_TopY_of_Case(1), 0.5);
+    EXPECT_DOUBLE_EQ(Results.K_TopS_of_Case(1), -0.015625);
+    EXPECT_DOUBLE_EQ(Results.Moment_Node_Case(4, 1), -312.5);
+}
+
+TEST_F(LoadCaseReport, SoilMovementAddsEleventhColumnWithGapBeforeValue) {
+    set_units(IUNITS_SI);
+    solved_pile();
+    Options.b_UseSoilMovement_ALL = true;
+    Options.i_Print_Increment = 4;
+    Nodes.SoilMovement_at_Node(5) = -0.0625;
+    Nodes.Load_at_Node(5) = 400.0 * -0.0625; // the load that the movement adds
+    Report_Load_Case_Results(1, 3, true);
+    const auto r = report();
+    const int h = find_line(r, "Pile-head conditions are Shear and Moment (Loading Type 1)") + 6;
+    EXPECT_EQ(rtrim(r[h]), rtrim(cells_with_gaps({"   Depth  ", " Deflect. ", "  Bending ", "   Shear  ",
+                                                  "   Slope  ", "   Total  ", "  Bending ", " Soil Res.",
+                                                  " Soil Spr.", " Distrib. ", "  Eq. DLL "},
+                                                 1)));
+    EXPECT_EQ(rtrim(r[h + 2]), cells_with_gaps({"  meters  ", "  meters  ", "   kN-m   ", "    kN    ",
+                                                "  radians ", "   kPa*   ", "  kN-m^2  ", "   kN/m   ",
+                                                "   kN/m   ", "   kN/m   ", "   kN/m   "},
+                                               1));
+    // SI depths as stored; p = -Es (y - movement) = -400 (-0.1875 + 0.0625) = 50.
+    expect_cells(r[h + 5], {"   48.0000", "   -0.1875", "      0.00", "      0.00", "*", "      0.00",
+                            "  1440000.", "   50.0000", "     2400.", "      0.00", "  -25.0000"},
+                 10, 1);
+    EXPECT_EQ(r[h + 5].size(), 10u * 11 + 10);
+    const int s = find_line(r, "Output Summary for Load Case No. 1:");
+    EXPECT_EQ(r[s + 2], "Pile-head deflection             =     0.50000000 meters");
+    EXPECT_EQ(r[s + 5], "Maximum shear force              =   -26.04166667 kN");
+    EXPECT_EQ(r[s + 6], "Depth of maximum bending moment  =    12.00000000 meters below pile head");
+}
+
+TEST_F(LoadCaseReport, NarrowLayoutDropsColumnsAndNoteAndSkipsUnprintedTip) {
+    set_units(IUNITS_USCS);
+    solved_pile();
+    Options.b_PrintNarrowReport = true;
+    Options.b_UseSoilMovement_ONE = true; // the narrow layout never shows the movement load
+    Options.i_Print_Increment = 3;        // nodes 1 and 4; the tip (4 = n - 1) is not a multiple
+    Report_Load_Case_Results(1, 3, true);
+    const auto r = report();
+    const int h = find_line(r, "Pile-head conditions are Shear and Moment (Loading Type 1)") + 6;
+    // Centred in 11 columns: the odd blank on the left; a gap of two after every cell.
+    EXPECT_EQ(rtrim(r[h]), rtrim("    Depth      Deflect.      Bending      Shear      Soil Res.     Bending "));
+    EXPECT_EQ(rtrim(r[h + 2]), rtrim("    feet        inches       in-lbs        lbs        lb/inch      in-lb^2 "));
+    EXPECT_EQ(rtrim(r[h + 3]), rtrim("-----------  -----------  -----------  -----------  -----------  -----------"));
+    expect_cells(r[h + 4], {"      0.000", "    0.50000", "      0.000", "   13.02083", "      0.000",
+                            "   1440000."},
+                 11, 2);
+    expect_cells(r[h + 5], {"    3.00000", "      0.000", " -312.50000", "      0.000", "      0.000",
+                            "   1440000."},
+                 11, 2);
+    EXPECT_EQ(r[h + 6], ""); // no tip row, no note: straight to the summary
+    EXPECT_EQ(r[h + 7], "Output Summary for Load Case No. 1:");
+    EXPECT_EQ(find_line(r, "* The above values of total stress are combined axial and bending stresses. "), -1);
+}
+
+TEST_F(LoadCaseReport, PlotRecordsAndTinyValuesWrittenAsZero) {
+    set_units(IUNITS_USCS);
+    solved_pile();
+    // A deflection of 1e-25 at node 4 leaves M3 = 1e4 * 1e-25 = 1e-21: both print as 0, the
+    // stored moment keeps its value, and the sign change to node 5 counts one zero point.
+    Nodes.Deflection_at_Node(4) = 1e-25;
+    Options.i_Print_Increment = 1;
+    Report_Load_Case_Results(1, 2, true);
+    EXPECT_NEAR(Results.Moment_Node_Case(3, 1), 1e-21, 1e-30);
+    const auto rep = report();
+    EXPECT_NE(find_line(rep, "Number of zero deflection points =              1"), -1);
+    const auto p = plot();
+    ASSERT_EQ(p.size(), 7u);
+    const std::string pad104 = std::string(104 - 15, ' ');
+    EXPECT_EQ(p[0], "    1    5    1" + pad104 + "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
+    EXPECT_EQ(p[1], "    1    1" + std::string(94, ' ') +
+                        "Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed");
+    const std::string label = " : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)";
+    EXPECT_EQ(p[4].substr(0, 90), "  2.4000000E+01  1.5625000E-01  0.0000000E+00 -2.6041667E+01"
+                                  " -3.1250000E+01  1.4400000E+06");
+    EXPECT_EQ(p[4].substr(104), "Line 10(  3)" + label);
+    EXPECT_EQ(p[5].substr(0, 30), "  3.6000000E+01  0.0000000E+00");
+    EXPECT_EQ(p[5].substr(60, 30), "  0.0000000E+00  0.0000000E+00"); // V and p below 1e-20
+    EXPECT_EQ(p[6].substr(104), "Line 10(  5)" + label);
+}
+
+TEST_F(LoadCaseReport, FailedCaseWritesOnlyItsPlotRecords) {
+    set_units(IUNITS_USCS);
+    solved_pile();
+    Report_Load_Case_Results(1, 31, false);
+    EXPECT_FALSE(Results.b_Case_Converged(1));
+    EXPECT_TRUE(report().empty());
+    const auto p = plot();
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[1].substr(0, 10), "    1    0");
+}
+
+TEST_F(LoadCaseReport, SummaryOnlyKeepsResultsAndPlotRecords) {
+    set_units(IUNITS_USCS);
+    solved_pile();
+    Options.b_PrintSummaryOnly = true;
+    Report_Load_Case_Results(1, 2, true);
+    EXPECT_DOUBLE_EQ(Results.Max_Moment_of_Case(1), 312.5);
+    EXPECT_TRUE(report().empty());
+    EXPECT_EQ(plot().size(), 2u + 5u);
+}
+
+TEST_F(LoadCaseReport, PrintIncrementZeroPrintsOnlyTheHeadRow) {
+    set_units(IUNITS_USCS);
+    solved_pile();
+    Options.i_Print_Increment = 0;
+    Report_Load_Case_Results(1, 2, true);
+    const auto r = report();
+    const int rule = find_line(r, rtrim("---------- ---------- ---------- ---------- ---------- "
+                                        "---------- ---------- ---------- ---------- ----------"));
+    // The rule row keeps its trailing gap: find it by prefix instead when trimmed differs.
+    int row = -1;
+    for (std::size_t j = 0; j < r.size(); ++j)
+        if (r[j].rfind("----------", 0) == 0) row = static_cast<int>(j) + 1;
+    (void)rule;
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(r[row].substr(0, 10), "      0.00");
+    EXPECT_EQ(r[row + 1], "");
+    EXPECT_EQ(r[row + 2].rfind("* The above values", 0), 0u);
+}
+
+TEST_F(LoadCaseReport, SectionMaximaAndTheirNodesAreResetAndValid) {
+    set_units(IUNITS_USCS);
+    solved_pile();
+    Options.b_PrintSummaryOnly = true;
+    const int32_t section_of_node[] = {1, 1, 2, 2, 3};
+    for (int i = 1; i <= 5; ++i) Nodes.i_SectionAtNode(i) = section_of_node[i - 1];
+    // Stale entries of an earlier run in a section that holds no node.
+    Results.Max_Moment_Sect_Case(4, 1) = 99.0;
+    Results.i_Node_Max_Moment_Sect_Case(4, 1) = 9;
+    Report_Load_Case_Results(1, 2, true);
+    EXPECT_DOUBLE_EQ(Results.Max_Moment_Sect_Case(1, 1), 312.5);
+    EXPECT_EQ(Results.i_Node_Max_Moment_Sect_Case(1, 1), 2);
+    EXPECT_DOUBLE_EQ(Results.Max_Moment_Sect_Case(2, 1), -312.5);
+    EXPECT_EQ(Results.i_Node_Max_Moment_Sect_Case(2, 1), 4);
+    EXPECT_EQ(Results.i_Node_Max_Shear_Sect_Case(1, 1), 1);
+    EXPECT_EQ(Results.i_Node_Max_Shear_Sect_Case(2, 1), 3);
+    // A section whose only node has zero moment and shear still names that node.
+    EXPECT_EQ(Results.i_Node_Max_Moment_Sect_Case(3, 1), 5);
+    EXPECT_EQ(Results.i_Node_Max_Shear_Sect_Case(3, 1), 5);
+    EXPECT_DOUBLE_EQ(Results.Max_Moment_Sect_Case(4, 1), 0.0);
+    EXPECT_EQ(Results.i_Node_Max_Moment_Sect_Case(4, 1), 0);
+}
+
+TEST_F(LoadCaseReport, CaseBeyondTheTablesIsNotIndexed) {
+    set_units(IUNITS_USCS);
+    solved_pile();
+    Report_Load_Case_Results(kMaxLoadCases + 1, 2, true);
+    EXPECT_TRUE(plot().empty());
+}
+
+} // namespace
+} // namespace tarvo::test
