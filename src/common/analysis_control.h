@@ -9,7 +9,7 @@
 
 namespace tarvo {
 
-inline constexpr int32_t kMaxAnalysisSteps = 101;     // points the further analyses hold
+inline constexpr int32_t kMaxAnalysisSteps = 101;       // points the further analyses hold
 inline constexpr int32_t kMaxPushoverDeflections = 204; // listed push-over deflections
 
 struct FoundationStiffnessControlArea {

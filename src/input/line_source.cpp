@@ -112,9 +112,13 @@ bool Parse_Real(std::string_view item, double& value) {
 
 bool ValueTarget::assign(const std::string& item) const {
     switch (kind_) {
-    case Kind::Integer: return Parse_Integer(item, *integer_);
-    case Kind::Real: return Parse_Real(item, *real_);
-    case Kind::Word: *word_ = item; return true;
+    case Kind::Integer:
+        return Parse_Integer(item, *integer_);
+    case Kind::Real:
+        return Parse_Real(item, *real_);
+    case Kind::Word:
+        *word_ = item;
+        return true;
     }
     return false;
 }

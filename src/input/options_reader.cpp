@@ -75,8 +75,7 @@ const FlagOption kFlagOptions[] = {
     {"ComputePileBuckling NO", [] { O.b_ComputePileBuckling = false; }},
     {"PrintPYCurves YES", [] { O.i_PrintPYCurves = 1, O.b_PrintPYCurves = true; }},
     {"PrintPYCurves NO", [] { O.i_PrintPYCurves = 0, O.b_PrintPYCurves = false; }},
-    {"PrintSummaryOnly YES",
-     [] { O.b_PrintSummaryOnly = true, O.b_PrintSummaryOnly_NO = false; }},
+    {"PrintSummaryOnly YES", [] { O.b_PrintSummaryOnly = true, O.b_PrintSummaryOnly_NO = false; }},
     {"PrintNarrowReport YES", [] { O.b_PrintNarrowReport = true; }},
     {"PrintNarrowReport NO", [] { O.b_PrintNarrowReport = false; }},
     {"ComputeShearCapacity YES", [] { O.b_ComputeShearCapacity = true; }},
@@ -114,10 +113,9 @@ void Check_Pile_Increments() {
 void Check_Iterations_Limit() {
     const int32_t n = O.i_IterationsLimit;
     if (n >= 30 && n <= 1000) return;
-    const std::string problem = "Problem: Input value for iterations limit = " +
-                                Format_Integer_Minimal(n) +
-                                (n < 30 ? " and is less than 30 iteractions"
-                                        : " and is more than 1,000 iteractions");
+    const std::string problem =
+        "Problem: Input value for iterations limit = " + Format_Integer_Minimal(n) +
+        (n < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions");
     Write_Lines(ReportFile,
                 {"***** Input Data Error No. 81 *****", "", problem,
                  "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""});
@@ -138,32 +136,32 @@ void Check_Deflection_Limit() {
 void Check_Convergence_Tolerance() {
     const double t = O.rd_ConvergenceTolerance;
     if (O.IUNITS == IUNITS_USCS && t < 1e-20) {
-        Write_Both(true, {"", "**** Input Data Error No. 65 ****", "",
-                          "Input value for convergence tolerance is too small (less than 1E-10 "
-                          "inches).",
-                          "The recommended value for convergence tolerance is 0.00001 inches.",
-                          ""});
+        Write_Both(true,
+                   {"", "**** Input Data Error No. 65 ****", "",
+                    "Input value for convergence tolerance is too small (less than 1E-10 "
+                    "inches).",
+                    "The recommended value for convergence tolerance is 0.00001 inches.", ""});
         Set_Error_Code("INP00065", 165);
     } else if (O.IUNITS == IUNITS_USCS && t > 0.1) {
-        Write_Both(true, {"", "**** Input Data Error No. 66 ****", "",
-                          "Input value for convergence tolerance is too large (more than 0.1 "
-                          "inches). ",
-                          "The recommended value for convergence tolerance is 0.00001 inches.",
-                          ""});
+        Write_Both(true,
+                   {"", "**** Input Data Error No. 66 ****", "",
+                    "Input value for convergence tolerance is too large (more than 0.1 "
+                    "inches). ",
+                    "The recommended value for convergence tolerance is 0.00001 inches.", ""});
         Set_Error_Code("INP00066", 166);
     } else if (O.IUNITS == IUNITS_SI && t < 2.54e-22) {
-        Write_Both(true, {"", "**** Input Data Error No. 67 ****", "",
-                          "Input value for convergence tolerance is too small (less than 2.5E-12 "
-                          "meters). ",
-                          "The recommended value for convergence tolerance is 2.54E-7 meters.",
-                          ""});
+        Write_Both(true,
+                   {"", "**** Input Data Error No. 67 ****", "",
+                    "Input value for convergence tolerance is too small (less than 2.5E-12 "
+                    "meters). ",
+                    "The recommended value for convergence tolerance is 2.54E-7 meters.", ""});
         Set_Error_Code("INP00067", 167);
     } else if (O.IUNITS == IUNITS_SI && t > 0.00254) {
-        Write_Both(true, {"", "**** Input Data Error No. 68 ****", "",
-                          "Input value of convergence tolerance too large (more than 2.54E-3 "
-                          "meters). ",
-                          "The recommended value for convergence tolerance is 2.54E-7 meters.",
-                          ""});
+        Write_Both(true,
+                   {"", "**** Input Data Error No. 68 ****", "",
+                    "Input value of convergence tolerance too large (more than 2.54E-3 "
+                    "meters). ",
+                    "The recommended value for convergence tolerance is 2.54E-7 meters.", ""});
         Set_Error_Code("INP00068", 168);
     }
 }

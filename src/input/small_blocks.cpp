@@ -30,7 +30,9 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 /// Progress line of a block in the runtime message file.
-void Progress(std::string_view text) { Write_Lines(RuntimeFile, {text}); }
+void Progress(std::string_view text) {
+    Write_Lines(RuntimeFile, {text});
+}
 
 /// True when `count` fits a table of `capacity` rows; otherwise Input Data Error 90.
 bool Fits(std::string_view block, int32_t count, int32_t capacity) {
@@ -66,7 +68,7 @@ void Read_Axial_Thrust_Loads(bool with_mode) {
     int32_t count = 0;
     if (!Read_Values({count})) return;
     if (!Fits(with_mode ? "rows of the AXIAL THRUST LOADING block"
-                            : "rows of the AXIAL THRUST LOADS block",
+                        : "rows of the AXIAL THRUST LOADS block",
               count, kMaxThrusts))
         return;
     if (with_mode && (Loading.i_AxialThrust_Mode == 0 || Loading.i_AxialThrust_Mode == 2)) {
@@ -178,7 +180,8 @@ void Read_PY_Output_Depths() {
         Progress("Reading p-y output depths and optional y-values data");
         int32_t count = 0;
         if (!Read_Values({count})) return;
-        if (!Fits("depths of the DEPTHS OF PRINTED P-Y CURVES block", count, kMaxPYOutputRequests)) return;
+        if (!Fits("depths of the DEPTHS OF PRINTED P-Y CURVES block", count, kMaxPYOutputRequests))
+            return;
         out.Num_PY_Output_Depths = count;
         for (int32_t c = 1; c <= count; ++c) {
             int32_t request = 0;
@@ -197,8 +200,7 @@ void Read_PY_Output_Depths() {
         while (j <= n) {
             if (std::abs(out.PYOutputRequest(j).rd_PYOutput_Depth -
                          out.PYOutputRequest(i).rd_PYOutput_Depth) < 1e-6) {
-                for (int32_t m = j; m < n; ++m)
-                    out.PYOutputRequest(m) = out.PYOutputRequest(m + 1);
+                for (int32_t m = j; m < n; ++m) out.PYOutputRequest(m) = out.PYOutputRequest(m + 1);
                 --n;
             } else {
                 ++j;
@@ -227,8 +229,9 @@ void Read_Pushover_Control() {
         return;
     int32_t count = 0;
     if (!Read_Values({count})) return;
-    if (c.i_Pushover_Distribution == 2 && !Fits("listed deflections of the PILE PUSHOVER ANALYSIS DATA block", count,
-                                                 kMaxPushoverDeflections))
+    if (c.i_Pushover_Distribution == 2 &&
+        !Fits("listed deflections of the PILE PUSHOVER ANALYSIS DATA block", count,
+              kMaxPushoverDeflections))
         return;
     c.Num_Pushover_Points = count;
     if (count > kMaxAnalysisSteps)
@@ -247,8 +250,7 @@ void Read_Pushover_Control() {
 void Read_Buckling_Control() {
     if (!Options.b_ComputePileBuckling) return; // the block's lines fall to the keyword loop
     auto& c = BucklingControl;
-    if (!Read_Values({c.i_Buckling_HeadCondition}) || !Read_Values({c.Num_Buckling_Loads}))
-        return;
+    if (!Read_Values({c.i_Buckling_HeadCondition}) || !Read_Values({c.Num_Buckling_Loads})) return;
     if (c.Num_Buckling_Loads > kMaxAnalysisSteps)
         Step_Limit_Message("Problem:  The number of pile buckling steps = ", c.Num_Buckling_Loads);
     for (double* value : {&c.rd_Buckling_Shear, &c.rd_Buckling_Moment, &c.rd_Buckling_Slope,

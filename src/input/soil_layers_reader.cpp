@@ -23,9 +23,28 @@ auto& S = SoilProfile;
 /// The items of a property line: columns of the property table at point k, the layer's
 /// modulus k (top or bottom), and the point count of a user p-y curve.
 enum class Item {
-    UnitWeight, Cohesion, Friction, Epsilon50, J, K, RQD, Krm, SPT, Residual, FieldTest, ConeTip,
-    Dilatometer, Pressuremeter, RockQu, RockType, Poisson, GSI, IntactModulus, MassModulus,
-    ElasticSubgrade, UserPoints
+    UnitWeight,
+    Cohesion,
+    Friction,
+    Epsilon50,
+    J,
+    K,
+    RQD,
+    Krm,
+    SPT,
+    Residual,
+    FieldTest,
+    ConeTip,
+    Dilatometer,
+    Pressuremeter,
+    RockQu,
+    RockType,
+    Poisson,
+    GSI,
+    IntactModulus,
+    MassModulus,
+    ElasticSubgrade,
+    UserPoints
 };
 
 struct SoilKind {
@@ -47,8 +66,7 @@ const SoilKind kSoilKinds[] = {
     {"WeakRock", {UnitWeight, Cohesion, K, RQD, Krm}},
     {"Vuggy LS", {UnitWeight, Cohesion}},
     {"Piedmont", {UnitWeight, FieldTest, SPT, ConeTip, Dilatometer, Pressuremeter}},
-    {"MassRock",
-     {UnitWeight, RockQu, RockType, Poisson, GSI, IntactModulus, MassModulus}},
+    {"MassRock", {UnitWeight, RockQu, RockType, Poisson, GSI, IntactModulus, MassModulus}},
     {"KS Loess", {UnitWeight, ConeTip}},
     {"Cem Silt", {UnitWeight, Cohesion, Friction, Epsilon50, K}},
     {"Elast SG", {UnitWeight, ElasticSubgrade}},
@@ -59,28 +77,50 @@ const SoilKind kSoilKinds[] = {
 /// Where an item of point k (layer a) is stored.
 ValueTarget Target_Of(Item item, int32_t k, int32_t a, bool top) {
     switch (item) {
-    case UnitWeight: return S.UnitWeight(k);
-    case Cohesion: return S.CohesionOrQu(k);
-    case Friction: return S.FrictionAngle(k);
-    case Epsilon50: return S.Epsilon50(k);
-    case J: return S.J_Factor(k);
-    case K: return top ? S.SubgradeK_Top(a) : S.SubgradeK_Bottom(a);
-    case RQD: return S.RQD(k);
-    case Krm: return S.k_rm(k);
-    case SPT: return S.SPT_N(k);
-    case Residual: return S.ResidualStrength(k);
-    case FieldTest: return S.i_FieldTestType(k);
-    case ConeTip: return S.ConeTipQc(k);
-    case Dilatometer: return S.DilatometerModulus(k);
-    case Pressuremeter: return S.PressuremeterModulus(k);
-    case RockQu: return S.QuMassiveRock(k);
-    case RockType: return S.i_RockType(k);
-    case Poisson: return S.PoissonRatio(k);
-    case GSI: return S.GSI(k);
-    case IntactModulus: return S.IntactRockModulus(k);
-    case MassModulus: return S.RockMassModulus(k);
-    case ElasticSubgrade: return S.ElasticSubgradeModulus(k);
-    case UserPoints: return S.Num_UserPY_Points(k);
+    case UnitWeight:
+        return S.UnitWeight(k);
+    case Cohesion:
+        return S.CohesionOrQu(k);
+    case Friction:
+        return S.FrictionAngle(k);
+    case Epsilon50:
+        return S.Epsilon50(k);
+    case J:
+        return S.J_Factor(k);
+    case K:
+        return top ? S.SubgradeK_Top(a) : S.SubgradeK_Bottom(a);
+    case RQD:
+        return S.RQD(k);
+    case Krm:
+        return S.k_rm(k);
+    case SPT:
+        return S.SPT_N(k);
+    case Residual:
+        return S.ResidualStrength(k);
+    case FieldTest:
+        return S.i_FieldTestType(k);
+    case ConeTip:
+        return S.ConeTipQc(k);
+    case Dilatometer:
+        return S.DilatometerModulus(k);
+    case Pressuremeter:
+        return S.PressuremeterModulus(k);
+    case RockQu:
+        return S.QuMassiveRock(k);
+    case RockType:
+        return S.i_RockType(k);
+    case Poisson:
+        return S.PoissonRatio(k);
+    case GSI:
+        return S.GSI(k);
+    case IntactModulus:
+        return S.IntactRockModulus(k);
+    case MassModulus:
+        return S.RockMassModulus(k);
+    case ElasticSubgrade:
+        return S.ElasticSubgradeModulus(k);
+    case UserPoints:
+        return S.Num_UserPY_Points(k);
     }
     return S.UnitWeight(k);
 }

@@ -238,21 +238,25 @@ TEST(InputValueReads, ParseItemsByType) {
         double real;
     };
     const Case cases[] = {
-        {"42", true, 42, true, 42.0},     {"+7", true, 7, true, 7.0},
-        {"-3", true, -3, true, -3.0},     {"2.5", false, 0, true, 2.5},
-        {"5.", false, 0, true, 5.0},      {".5", false, 0, true, 0.5},
-        {"1.0E-5", false, 0, true, 1e-5}, {"1.5D3", false, 0, true, 1500.0},
-        {"ten", false, 0, false, 0.0},    {"nan", false, 0, false, 0.0},
-        {"inf", false, 0, false, 0.0},    {"1e999", false, 0, false, 0.0},
+        {"42", true, 42, true, 42.0},        {"+7", true, 7, true, 7.0},
+        {"-3", true, -3, true, -3.0},        {"2.5", false, 0, true, 2.5},
+        {"5.", false, 0, true, 5.0},         {".5", false, 0, true, 0.5},
+        {"1.0E-5", false, 0, true, 1e-5},    {"1.5D3", false, 0, true, 1500.0},
+        {"ten", false, 0, false, 0.0},       {"nan", false, 0, false, 0.0},
+        {"inf", false, 0, false, 0.0},       {"1e999", false, 0, false, 0.0},
         {"3000000000", false, 0, true, 3e9}, {"1,", false, 0, false, 0.0},
     };
     for (const Case& c : cases) {
         int32_t i = 0;
         double r = 0.0;
         EXPECT_EQ(Parse_Integer(c.item, i), c.integer_ok) << c.item;
-        if (c.integer_ok) EXPECT_EQ(i, c.integer) << c.item;
+        if (c.integer_ok) {
+            EXPECT_EQ(i, c.integer) << c.item;
+        }
         EXPECT_EQ(Parse_Real(c.item, r), c.real_ok) << c.item;
-        if (c.real_ok) EXPECT_DOUBLE_EQ(r, c.real) << c.item;
+        if (c.real_ok) {
+            EXPECT_DOUBLE_EQ(r, c.real) << c.item;
+        }
     }
 }
 
@@ -274,13 +278,21 @@ TEST_F(InputReader, ThrustListForEachAnalysisKind) {
     };
     const std::string two = "2\n1 0.5\n2 -0.2\n";
     const Case cases[] = {
-        {"EI only, mode 1: ratios as read", "Units USCS\nComputeEIOnly YES\n",
-         "AXIAL THRUST LOADING\n1\n" + two, 1, {-0.2, 0.5}},
-        {"EI only, mode 2: forces in kips", "Units USCS\nComputeEIOnly YES\n",
-         "AXIAL THRUST LOADING\n2\n" + two.substr(0, 2) + "0\n0\n0\n" + two.substr(2), 1,
+        {"EI only, mode 1: ratios as read",
+         "Units USCS\nComputeEIOnly YES\n",
+         "AXIAL THRUST LOADING\n1\n" + two,
+         1,
+         {-0.2, 0.5}},
+        {"EI only, mode 2: forces in kips",
+         "Units USCS\nComputeEIOnly YES\n",
+         "AXIAL THRUST LOADING\n2\n" + two.substr(0, 2) + "0\n0\n0\n" + two.substr(2),
+         1,
          {-0.0002, 0.0005}},
-        {"full analysis, US: pounds to kips", "Units USCS\nComputeEIOnly NO\n",
-         "AXIAL THRUST LOADS\n" + two, 1, {-0.0002, 0.0005}},
+        {"full analysis, US: pounds to kips",
+         "Units USCS\nComputeEIOnly NO\n",
+         "AXIAL THRUST LOADS\n" + two,
+         1,
+         {-0.0002, 0.0005}},
         {"LRFD run: no list", "Units USCS\nUseLRFD YES\n", "AXIAL THRUST LOADS\n" + two, 1, {}},
         {"no sections: no list", "Units USCS\n", "AXIAL THRUST LOADS\n" + two, 0, {}},
     };

@@ -94,8 +94,6 @@ END OPTIONS
 END
 )";
 
-enum class Where { Report, Runtime, Both, ReportThenRuntime };
-
 struct ErrorCase {
     const char* what;
     const std::string* base;
@@ -116,12 +114,16 @@ std::string Change_Line(const std::string& text, const std::string& line,
 }
 
 std::vector<std::string> Block_99(const std::string& quoted) {
-    return {"", "", "***** Input Error No. 99 *****", "",
-            "The following line is unrecognized or is out-of-order", "", pad(quoted, 256), "",
+    return {"",
+            "",
+            "***** Input Error No. 99 *****",
+            "",
+            "The following line is unrecognized or is out-of-order",
+            "",
+            pad(quoted, 256),
+            "",
             ""};
 }
-
-std::vector<std::string> Both_Files(std::vector<std::string> block) { return block; }
 
 const std::vector<std::string> k55 = {
     "**** Input Data Error No. 55 ****", "",
@@ -133,32 +135,49 @@ const std::vector<std::string> k56 = {
     "Problem:  The number of pile increments is more than 500.", "",
     "Solution: Limit the number of pile increments to 500 or less."};
 std::vector<std::string> Block_81(const std::string& tail) {
-    return {"***** Input Data Error No. 81 *****", "",
+    return {"***** Input Data Error No. 81 *****",
+            "",
             "Problem: Input value for iterations limit = " + tail,
-            "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""};
+            "Solution:  Correct input value to be between 30 and 1000 iterations.",
+            "",
+            ""};
 }
 const std::vector<std::string> k75 = {
-    "", "**** Input Data Error No. 75 ****", "",
+    "",
+    "**** Input Data Error No. 75 ****",
+    "",
     "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
     "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 "
     "meters.",
     ""};
 const std::vector<std::string> k65 = {
-    "", "**** Input Data Error No. 65 ****", "",
+    "",
+    "**** Input Data Error No. 65 ****",
+    "",
     "Input value for convergence tolerance is too small (less than 1E-10 inches).",
-    "The recommended value for convergence tolerance is 0.00001 inches.", ""};
+    "The recommended value for convergence tolerance is 0.00001 inches.",
+    ""};
 const std::vector<std::string> k66 = {
-    "", "**** Input Data Error No. 66 ****", "",
+    "",
+    "**** Input Data Error No. 66 ****",
+    "",
     "Input value for convergence tolerance is too large (more than 0.1 inches). ",
-    "The recommended value for convergence tolerance is 0.00001 inches.", ""};
+    "The recommended value for convergence tolerance is 0.00001 inches.",
+    ""};
 const std::vector<std::string> k67 = {
-    "", "**** Input Data Error No. 67 ****", "",
+    "",
+    "**** Input Data Error No. 67 ****",
+    "",
     "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
-    "The recommended value for convergence tolerance is 2.54E-7 meters.", ""};
+    "The recommended value for convergence tolerance is 2.54E-7 meters.",
+    ""};
 const std::vector<std::string> k68 = {
-    "", "**** Input Data Error No. 68 ****", "",
+    "",
+    "**** Input Data Error No. 68 ****",
+    "",
     "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
-    "The recommended value for convergence tolerance is 2.54E-7 meters.", ""};
+    "The recommended value for convergence tolerance is 2.54E-7 meters.",
+    ""};
 
 std::vector<std::string> Block_90(const std::string& what, int count, int capacity) {
     return {"", "**** Input Data Error No. 90 ****", "",
@@ -190,14 +209,24 @@ std::vector<ErrorCase> Cases() {
     return {
         {"increments 39", us, "NumberPileIncrements\n100", "NumberPileIncrements\n39", 155, k55,
          k55},
-        {"increments 501", us, "NumberPileIncrements\n100", "NumberPileIncrements\n501", 156,
-         k56, k56},
+        {"increments 501", us, "NumberPileIncrements\n100", "NumberPileIncrements\n501", 156, k56,
+         k56},
         {"no increments line: the value in force (0) is tested after END", us,
          "NumberPileIncrements", "NumberOfPileIncrements", 155, k55, k55},
-        {"iterations 29", us, "IterationsLimit\n100", "IterationsLimit\n29", 181,
-         Block_81("29 and is less than 30 iteractions"), {}},
-        {"iterations 1001", us, "IterationsLimit\n100", "IterationsLimit\n1001", 181,
-         Block_81("1001 and is more than 1,000 iteractions"), {}},
+        {"iterations 29",
+         us,
+         "IterationsLimit\n100",
+         "IterationsLimit\n29",
+         181,
+         Block_81("29 and is less than 30 iteractions"),
+         {}},
+        {"iterations 1001",
+         us,
+         "IterationsLimit\n100",
+         "IterationsLimit\n1001",
+         181,
+         Block_81("1001 and is more than 1,000 iteractions"),
+         {}},
         {"deflection limit 0", us, "100.0", "0", 175, k75, k75},
         {"deflection limit -1", us, "100.0", "-1", 175, k75, k75},
         {"tolerance 1e-21 in", us, "1.0E-5", "1e-21", 165, k65, k65},
@@ -212,19 +241,26 @@ std::vector<ErrorCase> Cases() {
          Block_99("tip shear")},
         {"empty line between blocks", us, "TIP SHEAR", "\nTIP SHEAR", 199, Block_99(""),
          Block_99("")},
-        {"p-y modifier rows while the option is off", us, "UsePYModifiers YES",
-         "UsePYModifiers NO", 199, Block_99("1 0.0 0.8 1.0"), Block_99("1 0.0 0.8 1.0")},
-        {"push-over data while the option is off", us, "ComputePushover YES",
-         "ComputePushover NO", 199, Block_99("1"), Block_99("1")},
+        {"p-y modifier rows while the option is off", us, "UsePYModifiers YES", "UsePYModifiers NO",
+         199, Block_99("1 0.0 0.8 1.0"), Block_99("1 0.0 0.8 1.0")},
+        {"push-over data while the option is off", us, "ComputePushover YES", "ComputePushover NO",
+         199, Block_99("1"), Block_99("1")},
         {"p-y depths while the option is off", us, "PrintPYCurves YES", "PrintPYCurves NO", 199,
          Block_99("1"), Block_99("1")},
-        {"LRFD combinations 0", us, "2\n1 1.25", "0\n1 1.25", 194,
+        {"LRFD combinations 0",
+         us,
+         "LRFD FACTORS AND CASES\n2",
+         "LRFD FACTORS AND CASES\n0",
+         194,
          {"", "", "***** Input Data Error No. 94 *****", "",
           "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
           "Number of LRFD load combinations input is 0", "", ""},
          {}},
-        {"LRFD factors all zero", us, "2 0.9 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.85",
-         "2 0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.85", 172,
+        {"LRFD factors all zero",
+         us,
+         "2 0.9 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.85",
+         "2 0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.85",
+         172,
          {"", "", "***** Input Data Error No. 72 *****", "",
           "All input load factors for LRFD analysis are zero.", "",
           "The number of the LRFD load combination in error is 2", "", ""},
@@ -257,21 +293,37 @@ std::vector<ErrorCase> Cases() {
          Block_91(41, "1.5"), Block_91(41, "1.5")},
         {"file ends before END", us, "Service I\nEND", "Service I", 191, k91End, k91End},
         {"file ends inside OPTIONS", si, "END OPTIONS\nEND", "", 191, k91End, k91End},
-        {"soil type code 19", us, "17 10.0 20.0", "19 10.0 20.0", 192,
+        {"soil type code 19",
+         us,
+         "17 10.0 20.0",
+         "19 10.0 20.0",
+         192,
          {"", "**** Input Data Error No. 92 ****", "",
           "Problem:  The soil type code of layer 2 is 19."},
          {"", "**** Input Data Error No. 92 ****", "",
           "Problem:  The soil type code of layer 2 is 19."}},
-        {"soil type code 0", us, "1 0.0 10.0", "0 0.0 10.0", 192,
+        {"soil type code 0",
+         us,
+         "1 0.0 10.0",
+         "0 0.0 10.0",
+         192,
          {"", "**** Input Data Error No. 92 ****", "",
           "Problem:  The soil type code of layer 1 is 0."},
          {"", "**** Input Data Error No. 92 ****", "",
           "Problem:  The soil type code of layer 1 is 0."}},
-        {"K-matrix points above 101: message only", us, "0\n20\n1", "0\n102\n1", 0,
+        {"K-matrix points above 101: message only",
+         us,
+         "0\n20\n1",
+         "0\n102\n1",
+         0,
          Limit_Message(
              "Problem:  The number of point for K matrix  = 102 and exceeds the maximum of 101"),
          {}},
-        {"push-over steps above 101: message only", us, "2\n1\n0.5", "0\n102\n0.5\n0.1", 0,
+        {"push-over steps above 101: message only",
+         us,
+         "2\n1\n0.5",
+         "0\n102\n0.5\n0.1",
+         0,
          Limit_Message(
              "Problem:  The number of pushover steps = 102 and exceeds the maximum of 101"),
          {}},
@@ -308,10 +360,9 @@ TEST_F(InputReaderErrors, EachErrorFromAOneLineChange) {
         }
         if (c.status > 0 && in_report >= 0) {
             // The run's end line follows the block in the report.
-            const std::string tag = "INP00" + std::to_string(c.status - 100);
+            const std::string tag = "INP000" + std::to_string(c.status - 100);
             ASSERT_GE(out.report.size(), 1u) << c.what;
-            EXPECT_EQ(out.report.back(),
-                      "Tarvo ended prematurely due to input error number " + tag)
+            EXPECT_EQ(out.report.back(), "Tarvo ended prematurely due to input error number " + tag)
                 << c.what;
             EXPECT_GT(static_cast<long>(out.report.size()) - 1,
                       in_report + static_cast<long>(c.report.size()) - 1)

@@ -262,50 +262,58 @@ TEST(Solver, OnePointTipShearKeepsItsSignAcrossSolutions) {
 }
 
 // The Runtime Error 11 block and the dump of the head system, written exactly to the report
-// and the runtime message file, from a head system that is singular at pivot 2.
-TEST(Solver, SmallPivotWritesRuntimeError11AndTheDump) {
+// and the runtime message file. A pile in no soil (Es = 0, no thrust, no load) with its head
+// deflection and moment prescribed can still rotate about its head: the recurrence is the
+// straight line y(k) = 2·y(k−1) − y(k−2) (F = 2, A = 1, C = E = 0), so row R2 of the head
+// system equals the moment row and pivot 3 is exactly 0.
+TEST(Solver, SingularHeadSystemWritesRuntimeError11AndTheDump) {
     Reset_All();
     TempFolder dir;
     ASSERT_TRUE(ReportFile.open(dir.file("report.txt")));
     ASSERT_TRUE(RuntimeFile.open(dir.file("runtime.txt")));
-    auto& A = Nodes.Head_Matrix;
-    A.fill(0.0);
-    A(1, 1) = 2.0, A(1, 2) = 1.0;
-    A(2, 1) = 4.0, A(2, 2) = 2.0, A(2, 3) = 1.0; // row 2 − 2·row 1 leaves pivot 2 at 0
-    A(3, 3) = A(4, 4) = A(5, 5) = 1.0;
-    for (int i = 1; i <= 5; ++i) Nodes.Head_RHS(i) = i;
+    Uniform_Pile(40, 40.0, 1.0, 0.0);
+    Head(4, 1.0, 0.0);
+    // The state of an earlier solution: deflections, measure, head system and its solution.
+    for (int i = 1; i <= Nodes.Num_Nodes + 1; ++i) Nodes.Deflection_at_Node(i) = 0.125;
+    Nodes.dYmax = 0.25;
+    Nodes.Head_Matrix(5, 5) = 99.0; // rows are rebuilt from zero at every call
+    Nodes.Head_RHS(5) = 7.0;
     Nodes.Head_Solution(1) = 0.5;
     Nodes.Head_Solution(2) = -0.25;
     Nodes.Head_Solution(5) = 1e-3;
-    Solve_Gauss(A, Nodes.Head_RHS, Nodes.Head_Solution, 5);
-    EXPECT_EQ(tarvo::Run.i_Error_Code, 211);
-    EXPECT_EQ(Nodes.Head_Solution(1), 0.5); // left unchanged
+    Solve_Beam_Column(2);
     ReportFile.close();
     RuntimeFile.close();
+    EXPECT_EQ(tarvo::Run.i_Error_Code, 211);
+    EXPECT_EQ(Nodes.Deflection_at_Node(1), 0.125); // the previous solution stands
+    EXPECT_EQ(Nodes.Deflection_at_Node(20), 0.125);
+    EXPECT_EQ(Nodes.dYmax, 0.25);
 
+    // Rows: moment (y(2) − 2y(1) + y(0) = 0), deflection (y(1) = 1), R2 reduced by the moment
+    // row to zeros, R1 reduced by the deflection row (b = 0 − 1); row and column 5 unused.
     const std::string dump =
         "          You may also consider increasing pile diameter or pile length.\n"
         "\n\n[A] matrix \n\n"
-        "A[1,1] =  2.0000E+00     A[1,2] =  1.0000E+00     A[1,3] =  0.0000E+00     "
-        "A[1,4] =  0.0000E+00     A[1,5] =  0.0000E+00     \n"
-        "A[2,1] =  4.0000E+00     A[2,2] =  0.0000E+00     A[2,3] =  1.0000E+00     "
-        "A[2,4] =  0.0000E+00     A[2,5] =  0.0000E+00     \n"
-        "A[3,1] =  0.0000E+00     A[3,2] =  0.0000E+00     A[3,3] =  1.0000E+00     "
-        "A[3,4] =  0.0000E+00     A[3,5] =  0.0000E+00     \n"
-        "A[4,1] =  0.0000E+00     A[4,2] =  0.0000E+00     A[4,3] =  0.0000E+00     "
-        "A[4,4] =  1.0000E+00     A[4,5] =  0.0000E+00     \n"
-        "A[5,1] =  0.0000E+00     A[5,2] =  0.0000E+00     A[5,3] =  0.0000E+00     "
-        "A[5,4] =  0.0000E+00     A[5,5] =  1.0000E+00     \n"
+        "A[1,1] =   1.0000E+00     A[1,2] =  -2.0000E+00     A[1,3] =   1.0000E+00     "
+        "A[1,4] =   0.0000E+00     A[1,5] =   0.0000E+00     \n"
+        "A[2,1] =   0.0000E+00     A[2,2] =   1.0000E+00     A[2,3] =   0.0000E+00     "
+        "A[2,4] =   0.0000E+00     A[2,5] =   0.0000E+00     \n"
+        "A[3,1] =   1.0000E+00     A[3,2] =   0.0000E+00     A[3,3] =   0.0000E+00     "
+        "A[3,4] =   0.0000E+00     A[3,5] =   0.0000E+00     \n"
+        "A[4,1] =   0.0000E+00     A[4,2] =   1.0000E+00     A[4,3] =  -2.0000E+00     "
+        "A[4,4] =   1.0000E+00     A[4,5] =   0.0000E+00     \n"
+        "A[5,1] =   0.0000E+00     A[5,2] =   0.0000E+00     A[5,3] =   0.0000E+00     "
+        "A[5,4] =   0.0000E+00     A[5,5] =   0.0000E+00     \n"
         "\n\n\n{b} vector \n\n"
-        "b{1} =  1.0000E+00\nb{2} =  0.0000E+00\nb{3} =  3.0000E+00\nb{4} =  4.0000E+00\n"
-        "b{5} =  5.0000E+00\n"
+        "b{1} =   0.0000E+00\nb{2} =   1.0000E+00\nb{3} =   0.0000E+00\nb{4} =  -1.0000E+00\n"
+        "b{5} =   0.0000E+00\n"
         "\n\n\n{x} vector \n\n"
-        "x{1} =  5.0000E-01\nx{2} = -2.5000E-01\nx{3} =  0.0000E+00\nx{4} =  0.0000E+00\n"
-        "x{5} =  1.0000E-03\n\n";
+        "x{1} =   5.0000E-01\nx{2} =  -2.5000E-01\nx{3} =   0.0000E+00\nx{4} =   0.0000E+00\n"
+        "x{5} =   1.0000E-03\n\n";
     auto block = [&](const char* problem) {
         return std::string("\n\n**** Runtime Error No. 11 ****\n\n") + problem +
                "\n"
-               "          Node number = 2\n"
+               "          Node number = 3\n"
                "          Pivot value =  0.00000E+00\n"
                "\n"
                "Solution: This error usually occurs when a lateral bearing capacity failure "
@@ -319,28 +327,19 @@ TEST(Solver, SmallPivotWritesRuntimeError11AndTheDump) {
               block("Problem:  Solution failed due to small pivot value."));
 }
 
-TEST(Solver, FailedHeadSystemKeepsThePreviousSolution) {
-    Solve(100, 4, 1.0, 0.0);
-    const double y5 = Nodes.Deflection_at_Node(5), dymax = Nodes.dYmax;
-    // A head whose bending stiffness vanishes makes the moment row infinite; zero the pivot
-    // directly instead through a prescribed singular system: the run keeps its deflections.
-    TempFolder dir;
-    ASSERT_TRUE(ReportFile.open(dir.file("report.txt")));
-    ASSERT_TRUE(RuntimeFile.open(dir.file("runtime.txt")));
-    Nodes.rd_Head_Moment = 0.0;
-    Nodes.EI_at_Node(1) = 0.0; // moment row 1e300-scaled: the elimination meets 0 or NaN
-    Solve_Beam_Column(2);
-    ReportFile.close();
-    RuntimeFile.close();
-    if (error_set()) {
-        EXPECT_EQ(tarvo::Run.i_Error_Code, 211);
-        EXPECT_EQ(Nodes.Deflection_at_Node(5), y5);
-        EXPECT_EQ(Nodes.dYmax, dymax);
-    } else {
-        // Unguarded divisions by EI(1): the not-a-number result is left for the caller.
-        EXPECT_TRUE(std::isnan(Nodes.Deflection_at_Node(1)) ||
-                    std::isinf(Nodes.Deflection_at_Node(1)));
-    }
+TEST(Solver, GaussSolvesTheLeadingBlock) {
+    Reset_All();
+    auto& A = Nodes.Head_Matrix;
+    // 4 x 4 block of a 5 x 5 table whose fifth row and column must not be read.
+    const double rows[4][4] = {{4, 1, 0, 0}, {1, 4, 1, 0}, {0, 1, 4, 1}, {0, 0, 1, 4}};
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 4; ++j) A(i, j) = rows[i - 1][j - 1];
+    A(5, 5) = std::nan("");
+    // Right-hand side of the solution (1, 2, 3, 4).
+    Nodes.Head_RHS(1) = 6, Nodes.Head_RHS(2) = 12, Nodes.Head_RHS(3) = 18, Nodes.Head_RHS(4) = 19;
+    Solve_Gauss(A, Nodes.Head_RHS, Nodes.Head_Solution, 4);
+    for (int i = 1; i <= 4; ++i) EXPECT_NEAR(Nodes.Head_Solution(i), i, 1e-12);
+    EXPECT_FALSE(error_set());
 }
 
 } // namespace

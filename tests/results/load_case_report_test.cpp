@@ -148,8 +148,12 @@ TEST_F(LoadCaseReport, NarrowLayoutDropsColumnsAndNoteAndSkipsUnprintedTip) {
     const auto r = report();
     const int h = find_line(r, "Pile-head conditions are Shear and Moment (Loading Type 1)") + 6;
     // Centred in 11 columns: the odd blank on the left; a gap of two after every cell.
-    EXPECT_EQ(rtrim(r[h]), rtrim("    Depth      Deflect.      Bending      Shear      Soil Res.     Bending "));
-    EXPECT_EQ(rtrim(r[h + 2]), rtrim("    feet        inches       in-lbs        lbs        lb/inch      in-lb^2 "));
+    EXPECT_EQ(rtrim(r[h]), cells_with_gaps({"    Depth  ", "  Deflect. ", "   Bending ", "    Shear  ",
+                                            "  Soil Res.", "   Bending "},
+                                           2));
+    EXPECT_EQ(rtrim(r[h + 2]), cells_with_gaps({"    feet   ", "   inches  ", "   in-lbs  ",
+                                                "     lbs   ", "   lb/inch ", "   in-lb^2 "},
+                                               2));
     EXPECT_EQ(rtrim(r[h + 3]), rtrim("-----------  -----------  -----------  -----------  -----------  -----------"));
     expect_cells(r[h + 4], {"      0.000", "    0.50000", "      0.000", "   13.02083", "      0.000",
                             "   1440000."},
@@ -184,7 +188,7 @@ TEST_F(LoadCaseReport, PlotRecordsAndTinyValuesWrittenAsZero) {
                                   " -3.1250000E+01  1.4400000E+06");
     EXPECT_EQ(p[4].substr(104), "Line 10(  3)" + label);
     EXPECT_EQ(p[5].substr(0, 30), "  3.6000000E+01  0.0000000E+00");
-    EXPECT_EQ(p[5].substr(60, 30), "  0.0000000E+00  0.0000000E+00"); // V and p below 1e-20
+    EXPECT_EQ(p[5].substr(45, 30), "  0.0000000E+00  0.0000000E+00"); // V and p below 1e-20
     EXPECT_EQ(p[6].substr(104), "Line 10(  5)" + label);
 }
 
@@ -215,13 +219,9 @@ TEST_F(LoadCaseReport, PrintIncrementZeroPrintsOnlyTheHeadRow) {
     Options.i_Print_Increment = 0;
     Report_Load_Case_Results(1, 2, true);
     const auto r = report();
-    const int rule = find_line(r, rtrim("---------- ---------- ---------- ---------- ---------- "
-                                        "---------- ---------- ---------- ---------- ----------"));
-    // The rule row keeps its trailing gap: find it by prefix instead when trimmed differs.
-    int row = -1;
+    int row = -1; // the line after the rule row
     for (std::size_t j = 0; j < r.size(); ++j)
         if (r[j].rfind("----------", 0) == 0) row = static_cast<int>(j) + 1;
-    (void)rule;
     ASSERT_GT(row, 0);
     EXPECT_EQ(r[row].substr(0, 10), "      0.00");
     EXPECT_EQ(r[row + 1], "");

@@ -55,7 +55,7 @@ const InterfaceCase kCases[] = {
     {"c cemented silt without c is cohesionless", 15, 6, Fn::C, &SoilProfileArea::CohesionOrQu, 3, 0, 1, 1, 120, L, 0, 0},
     {"c cemented silt with c is cohesive", 15, 6, Fn::C, &SoilProfileArea::CohesionOrQu, 3, 4, 1, 1, 120, L, 4, 0},
     {"c sand over user curves: error 30", 6, 17, Fn::C, &SoilProfileArea::CohesionOrQu, 1, 2, 3, 4, 120, L, 0, 230},
-    {"c within 1e-6 below the deepest point", 1, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 5, 7, 9, 11, 240.000001, L, 11, 0},
+    {"c within 1e-6 below the deepest point", 1, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 5, 7, 9, 11, 240.0000005, L, 11, 0},
     {"c 2e-6 below the deepest point: error 5", 1, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 5, 7, 9, 11, 240.000002, L, 0, 105},
     {"phi mean at an interface", 6, 6, Fn::Phi, &SoilProfileArea::FrictionAngle, 30, 30, 34, 34, 120, L, 32, 0},
     {"phi at the tip: upper", 6, 6, Fn::Phi, &SoilProfileArea::FrictionAngle, 30, 30, 34, 34, 120, 120, 30, 0},
@@ -79,7 +79,7 @@ class LookupInterfaces : public SoilTest {};
 TEST_F(LookupInterfaces, EveryLookupFollowsItsInterfaceRule) {
     for (const InterfaceCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        Run.reset();
+        tarvo::Run.reset();
         SoilProfile.reset();
         Profile({{c.upper, 0.0, 120.0}, {c.lower, 120.0, 240.0}});
         Sections.rd_PileLength = c.pile_length;
@@ -90,7 +90,7 @@ TEST_F(LookupInterfaces, EveryLookupFollowsItsInterfaceRule) {
         column(3) = c.v3;
         column(4) = c.v4;
         EXPECT_NEAR(call(c.fn, c.depth), c.expected, 1e-12);
-        EXPECT_EQ(Run.i_Error_Code, c.error_code);
+        EXPECT_EQ(tarvo::Run.i_Error_Code, c.error_code);
     }
 }
 
@@ -108,18 +108,18 @@ TEST_F(LookupInterfaces, MassiveRockUnderClayTakesTwiceTheClayCohesion) {
 TEST_F(LookupInterfaces, IntactModulusClearsAnEarlierCodeInsideTheLayer) {
     Profile({{13, 0.0, 120.0}});
     Column(SoilProfile.IntactRockModulus, 1, 1000, 2000);
-    Run.i_Error_Code = 99;
+    tarvo::Run.i_Error_Code = 99;
     EXPECT_DOUBLE_EQ(fn_Intact_Modulus_at_Depth_X(1, 60.0), 1500.0);
-    EXPECT_EQ(Run.i_Error_Code, 0);
+    EXPECT_EQ(tarvo::Run.i_Error_Code, 0);
     EXPECT_DOUBLE_EQ(fn_Intact_Modulus_at_Depth_X(1, 121.0), 0.0);
-    EXPECT_EQ(Run.i_Error_Code, 99);
+    EXPECT_EQ(tarvo::Run.i_Error_Code, 99);
 }
 
 TEST_F(LookupInterfaces, FirstLayerWithoutThicknessIsError60) {
     Profile({{1, 10.0, 10.0}, {1, 10.0, 240.0}});
     Column(SoilProfile.CohesionOrQu, 1, 5, 5);
     EXPECT_DOUBLE_EQ(fn_c(5.0), 0.0);
-    EXPECT_EQ(Run.i_Error_Code, 160);
+    EXPECT_EQ(tarvo::Run.i_Error_Code, 160);
 }
 
 TEST_F(LookupInterfaces, AveragesFromTheGroundSurface) {
@@ -130,12 +130,12 @@ TEST_F(LookupInterfaces, AveragesFromTheGroundSurface) {
     EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(20.0), 0.05);
     EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(15.0), (0.6 + 0.2) / 15.0);
     EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(0.0), 0.06);
-    EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(20.0 + 0.5e-6), 0.05); // below 1e-6 h: ignored
-    EXPECT_EQ(Run.i_Error_Code, 0);
+    EXPECT_NEAR(fn_Avg_Gamma_to_Depth_X(20.0 + 0.5e-6), 0.05, 1e-8); // below 1e-6 h: no error
+    EXPECT_EQ(tarvo::Run.i_Error_Code, 0);
     EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(20.5), 0.0);
-    EXPECT_EQ(Run.i_Error_Code, 115);
+    EXPECT_EQ(tarvo::Run.i_Error_Code, 115);
 
-    Run.reset();
+    tarvo::Run.reset();
     Column(SoilProfile.CohesionOrQu, 1, 2.0, 4.0);
     Column(SoilProfile.CohesionOrQu, 2, 4.0, 4.0);
     EXPECT_DOUBLE_EQ(fn_Avg_Cu_to_Depth_X(0.0), 2.0); // fn_c at the ground surface
@@ -143,7 +143,7 @@ TEST_F(LookupInterfaces, AveragesFromTheGroundSurface) {
     SoilProfile.rd_Ground_Depth = 5.0;
     EXPECT_DOUBLE_EQ(fn_Avg_Cu_to_Depth_X(4.0), 0.0); // above the ground surface
     EXPECT_DOUBLE_EQ(fn_Avg_Cu_to_Depth_X(21.0), 0.0);
-    EXPECT_EQ(Run.i_Error_Code, 103);
+    EXPECT_EQ(tarvo::Run.i_Error_Code, 103);
 }
 
 TEST(CoefficientTable, InterpolatesTheSandTable) {

@@ -45,7 +45,7 @@ class SoilTest : public ::testing::Test {
                ("tarvo_soil_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        Run.reset();
+        tarvo::Run.reset();
         Options.reset();
         SoilProfile.reset();
         Nodes.reset();
@@ -67,7 +67,7 @@ class SoilTest : public ::testing::Test {
         ReportFile.close();
         PlotFile.close();
         RuntimeFile.close();
-        Run.reset();
+        tarvo::Run.reset();
         std::filesystem::remove_all(dir_);
     }
 
@@ -152,6 +152,8 @@ class SoilTest : public ::testing::Test {
     std::vector<std::string> plot_lines() { return lines_of(PlotFile, "plot.plt"); }
     std::string runtime() { return contents(RuntimeFile, "runtime.log"); }
     std::string report() { return contents(ReportFile, "report.out"); }
+
+    std::filesystem::path dir_;
 };
 
 /// One listed curve: its labelled values and its table rows.
