@@ -49,7 +49,7 @@ struct LoadingArea {
     int32_t Num_Loads = 0;
     int32_t Num_Load_Cases = 0;
     int32_t i_Load_Case = 0;
-    int32_t i_Kmatrix_Case = 0; // row of the stiffness-matrix case while those cases run
+    int32_t i_Kmatrix_Case = 0;     // row of the stiffness-matrix case while those cases run
     int32_t i_DistLoad_Profile = 0; // distributed-load profile of the current case (0 or k)
     int32_t i_AxialThrust_Mode = 0; // first value of AXIAL THRUST LOADING (0, 1 or 2)
 

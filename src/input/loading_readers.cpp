@@ -20,7 +20,9 @@ using block_values::Read_Values;
 
 namespace {
 
-std::string I0(long long value) { return Format_Integer_Minimal(value); }
+std::string I0(long long value) {
+    return Format_Integer_Minimal(value);
+}
 
 /// The form of the reader's numbered LRFD errors: two empty lines, the header, an empty
 /// line, the text lines with empty lines between, two empty lines; report file only.
@@ -56,8 +58,9 @@ bool Read_Distributed_Load_Profile(long p, bool clear_all_profiles) {
     int32_t count = 0;
     if (!Read_Values(count)) return false;
     if (count > kMaxDistLoadPoints) {
-        Input_Error_Capacity("points of distributed-load profile " + I0(p) + " in the LOADING block", count,
-                             kMaxDistLoadPoints);
+        Input_Error_Capacity("points of distributed-load profile " + I0(p) +
+                                 " in the LOADING block",
+                             count, kMaxDistLoadPoints);
         return false;
     }
     Loading.Num_DistLoadPoints(p) = count;
@@ -140,8 +143,8 @@ void Read_LRFD_Loads() {
         if (!Read_Values(number, type, shear, moment, axial, points)) return;
         if (number != j) {
             LRFD_Error(97, "Input appears to be out-of-order for LRFD loading",
-                       "Input load number is " + I0(number) +
-                           " and the expected load number is " + I0(j));
+                       "Input load number is " + I0(number) + " and the expected load number is " +
+                           I0(j));
             return;
         }
         if (type < 1 || type > kNumLRFDLoadTypes) {
@@ -166,7 +169,8 @@ void Read_LRFD_Loads() {
             double load = 0.0;
             if (!Read_Values(point, depth, load)) return;
             if (point != p) {
-                LRFD_Error(96, "Input appears to be out-of-order for LRFD distributed load " + I0(j),
+                LRFD_Error(96,
+                           "Input appears to be out-of-order for LRFD distributed load " + I0(j),
                            "Input distributed load point is " + I0(point),
                            " and the expected point number is " + I0(p));
                 return;
@@ -185,7 +189,8 @@ bool Read_Soil_Movement_Profile(long m) {
     int32_t count = 0;
     if (!Read_Values(count)) return false;
     if (count < 2 || count > kMaxSoilMovementPoints) {
-        const std::string problem = "Number of lines specified for soil movement data = " + I0(count);
+        const std::string problem =
+            "Number of lines specified for soil movement data = " + I0(count);
         for (OutputFile* file : {&RuntimeFile, &ReportFile}) {
             Write_Lines(*file, {"**** Input Data Error No. 53 ****", "", problem,
                                 "The number of lines of soil movement data cannot be less than 2 "
@@ -213,7 +218,8 @@ void Read_Soil_Movements() {
     if (Options.b_UseSoilMovement_ALL) {
         RuntimeFile.line("Reading multiple soil movement profile data");
         if (Loading.Num_Loads > kMaxLoadCases) {
-            Input_Error_Capacity("load cases, each with a profile in the SOIL MOVEMENTS block,", Loading.Num_Loads, kMaxLoadCases);
+            Input_Error_Capacity("load cases, each with a profile in the SOIL MOVEMENTS block,",
+                                 Loading.Num_Loads, kMaxLoadCases);
             return;
         }
         for (int32_t m = 1; m <= Loading.Num_Loads; ++m) {

@@ -23,11 +23,17 @@ using block_values::Read_Values;
 
 namespace {
 
-std::string I0(long long value) { return Format_Integer_Minimal(value); }
+std::string I0(long long value) {
+    return Format_Integer_Minimal(value);
+}
 
-PileSection& Current() { return Sections.PileSections(Sections.i_CurrentSection); }
+PileSection& Current() {
+    return Sections.PileSections(Sections.i_CurrentSection);
+}
 
-std::string Section_Name() { return "section " + I0(Sections.i_CurrentSection); }
+std::string Section_Name() {
+    return "section " + I0(Sections.i_CurrentSection);
+}
 
 void Progress(std::string_view text) {
     RuntimeFile.line(std::string(text) + I0(Sections.i_CurrentSection));
@@ -56,9 +62,9 @@ void Error_Form_B(std::initializer_list<std::string_view> message, std::string_v
         for (std::string_view line : message) file->line(line);
     }
     for (OutputFile* file : {&ReportFile, &RuntimeFile}) {
-        Write_Lines(*file, {"***** Input Error No. 99 *****", "",
-                            "The following line is unrecognized or is out-of-order", "",
-                            last_text});
+        Write_Lines(*file,
+                    {"***** Input Error No. 99 *****", "",
+                     "The following line is unrecognized or is out-of-order", "", last_text});
     }
     Set_Error_Code("INP00099", 199);
 }
@@ -72,21 +78,57 @@ struct StrandEntry {
 constexpr int32_t kNumStrandGrades = 6;
 constexpr int32_t kNumStrandSizes = 8;
 constexpr StrandEntry kStrandTable[kNumStrandGrades][kNumStrandSizes] = {
-    {{0.34, 0.058}, {0.25, 0.036}, {0.3125, 0.058}, {0.375, 0.080}, {0.4375, 0.108},
-     {0.5, 0.144}, {0.6, 0.216}, {0.0, 0.0}},
-    {{0.34, 0.058}, {0.375, 0.085}, {0.4375, 0.115}, {0.5, 0.153}, {0.5, 0.167},
-     {0.5625, 0.192}, {0.6, 0.217}, {0.7, 0.294}},
-    {{0.375, 0.085}, {0.438, 0.115}, {0.5, 0.153}, {0.5, 0.167}, {0.6, 0.217}, {0.0, 0.0},
-     {0.0, 0.0}, {0.0, 0.0}},
-    {{0.75, 0.442}, {0.875, 0.601}, {1.0, 0.785}, {1.125, 0.994}, {1.25, 1.227},
-     {1.375, 1.485}, {0.0, 0.0}, {0.0, 0.0}},
-    {{0.75, 0.442}, {0.875, 0.601}, {1.0, 0.785}, {1.125, 0.994}, {1.25, 1.227},
-     {1.375, 1.485}, {0.0, 0.0}, {0.0, 0.0}},
-    {{0.625, 0.28}, {1.0, 0.85}, {1.0, 0.85}, {1.25, 1.25}, {1.25, 1.25}, {1.375, 1.58},
-     {0.0, 0.0}, {0.0, 0.0}},
+    {{0.34, 0.058},
+     {0.25, 0.036},
+     {0.3125, 0.058},
+     {0.375, 0.080},
+     {0.4375, 0.108},
+     {0.5, 0.144},
+     {0.6, 0.216},
+     {0.0, 0.0}},
+    {{0.34, 0.058},
+     {0.375, 0.085},
+     {0.4375, 0.115},
+     {0.5, 0.153},
+     {0.5, 0.167},
+     {0.5625, 0.192},
+     {0.6, 0.217},
+     {0.7, 0.294}},
+    {{0.375, 0.085},
+     {0.438, 0.115},
+     {0.5, 0.153},
+     {0.5, 0.167},
+     {0.6, 0.217},
+     {0.0, 0.0},
+     {0.0, 0.0},
+     {0.0, 0.0}},
+    {{0.75, 0.442},
+     {0.875, 0.601},
+     {1.0, 0.785},
+     {1.125, 0.994},
+     {1.25, 1.227},
+     {1.375, 1.485},
+     {0.0, 0.0},
+     {0.0, 0.0}},
+    {{0.75, 0.442},
+     {0.875, 0.601},
+     {1.0, 0.785},
+     {1.125, 0.994},
+     {1.25, 1.227},
+     {1.375, 1.485},
+     {0.0, 0.0},
+     {0.0, 0.0}},
+    {{0.625, 0.28},
+     {1.0, 0.85},
+     {1.0, 0.85},
+     {1.25, 1.25},
+     {1.25, 1.25},
+     {1.375, 1.58},
+     {0.0, 0.0},
+     {0.0, 0.0}},
 };
 constexpr double kGrade5Fpu[kNumStrandSizes] = {157000.0, 150000.0, 160000.0, 150000.0,
-                                                160000.0, 150000.0, 0.0, 0.0};
+                                                160000.0, 150000.0, 0.0,      0.0};
 constexpr double kGradeFpu[5] = {250000.0, 270000.0, 300000.0, 145000.0, 160000.0};
 
 /// The strand grade, and each size code, must name an entry of the table: an unknown code
@@ -99,16 +141,14 @@ bool Check_Strand_Grade(int32_t grade) {
 
 bool Check_Strand_Size(int32_t grade, int32_t size) {
     if (fn_Strand_Size_Known(grade, size)) return true;
-    Input_Error_Type_Code("strand size code for strand grade " + I0(grade) + " of " +
-                              Section_Name(),
-                          size);
+    Input_Error_Type_Code(
+        "strand size code for strand grade " + I0(grade) + " of " + Section_Name(), size);
     return false;
 }
 
 bool Check_Bar_Count(std::string_view what, long long count) {
     if (count <= kMaxBars) return true;
-    Input_Error_Capacity(std::string(what) + " of " + Section_Name(), count,
-                         kMaxBars);
+    Input_Error_Capacity(std::string(what) + " of " + Section_Name(), count, kMaxBars);
     return false;
 }
 
@@ -122,8 +162,7 @@ long long Rectangle_Positions(int32_t na, int32_t nd) {
 } // namespace
 
 bool fn_Strand_Size_Known(int32_t grade, int32_t size) {
-    if (grade < 0 || grade >= kNumStrandGrades || size < 0 || size >= kNumStrandSizes)
-        return false;
+    if (grade < 0 || grade >= kNumStrandGrades || size < 0 || size >= kNumStrandSizes) return false;
     return kStrandTable[grade][size].diameter > 0.0;
 }
 
@@ -170,8 +209,8 @@ void Read_Concrete_Properties() {
         int32_t points = 0;
         if (!Read_Values(points)) return;
         if (points > kMaxConcreteCurvePoints) {
-            Input_Error_Capacity("concrete stress-strain points of " + Section_Name(),
-                                 points, kMaxConcreteCurvePoints);
+            Input_Error_Capacity("concrete stress-strain points of " + Section_Name(), points,
+                                 kMaxConcreteCurvePoints);
             return;
         }
         sec.Num_ConcreteCurvePoints = points;
@@ -179,8 +218,8 @@ void Read_Concrete_Properties() {
             int32_t number = 0;
             if (!Read_Values(number, sec.ConcreteCurveCol1(k), sec.ConcreteCurveCol2(k))) return;
             if (number != k) {
-                const std::string expecting = "Expecting line no. " + I0(k) + " but line no. " +
-                                              I0(number) + " was read";
+                const std::string expecting =
+                    "Expecting line no. " + I0(k) + " but line no. " + I0(number) + " was read";
                 Error_Form_B({"INPUT ERROR - Sequence error encountered when reading concrete "
                               "stress-strain curve",
                               expecting},
@@ -255,9 +294,8 @@ void Read_Rebar_Properties() {
         return;
     const long long bars = static_cast<long long>(bundles) * per_bundle;
     if (!Check_Bar_Count("bars", bars)) return;
-    if (rectangle &&
-        !Check_Bar_Count("bars on the perimeter of the rectangular layout",
-                         Rectangle_Positions(across, deep) * per_bundle))
+    if (rectangle && !Check_Bar_Count("bars on the perimeter of the rectangular layout",
+                                      Rectangle_Positions(across, deep) * per_bundle))
         return;
     sec.Num_BarBundles = bundles;
     sec.i_BarsPerBundle = per_bundle;

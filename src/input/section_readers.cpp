@@ -27,7 +27,9 @@ namespace {
 constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kPiOver64 = 0.04908738521234052;
 
-std::string I0(long long value) { return Format_Integer_Minimal(value); }
+std::string I0(long long value) {
+    return Format_Integer_Minimal(value);
+}
 
 /// The core of a type-3 section (after its casing lines).
 bool Read_Core_Lines(PileSection& sec, int32_t s) {
@@ -92,8 +94,7 @@ bool Read_MEI_Curves(PileSection& sec, int32_t s) {
     int32_t curves = 0;
     if (!Read_Values(curves)) return false;
     if (curves > kMaxMEICurves) {
-        Input_Error_Capacity("moment-curvature curves of section " + I0(s), curves,
-                             kMaxMEICurves);
+        Input_Error_Capacity("moment-curvature curves of section " + I0(s), curves, kMaxMEICurves);
         return false;
     }
     sec.Num_MEI_Thrusts = curves;
@@ -101,8 +102,8 @@ bool Read_MEI_Curves(PileSection& sec, int32_t s) {
         int32_t points = 0;
         if (!Read_Each(sec.MEI_Thrust(j), points)) return false;
         if (points > kMaxMEIPoints) {
-            Input_Error_Capacity("points of moment-curvature curve " + I0(j) +
-                                     " of section " + I0(s),
+            Input_Error_Capacity("points of moment-curvature curve " + I0(j) + " of section " +
+                                     I0(s),
                                  points, kMaxMEIPoints);
             return false;
         }
@@ -126,8 +127,8 @@ bool Read_MEI_Curves(PileSection& sec, int32_t s) {
 /// The lines of an AISC shape pile (types 17, 18) after the shear capacity.
 bool Read_AISC_Pile(PileSection& sec) {
     sec.b_HasCore = false;
-    if (!Read_Each(sec.i_AISCType, sec.i_AISCShapeNumber) ||
-        !Read_Text_Line(sec.AISCSectionType) || !Read_Text_Line(sec.AISCSectionName))
+    if (!Read_Each(sec.i_AISCType, sec.i_AISCShapeNumber) || !Read_Text_Line(sec.AISCSectionType) ||
+        !Read_Text_Line(sec.AISCSectionName))
         return false;
     if (sec.i_AISCType == 12) {
         if (!Read_Each(sec.rd_Diameter, sec.rd_WallThickness)) return false;
@@ -199,8 +200,7 @@ bool Read_Section_Lines(PileSection& sec, int32_t s) {
     case 2:
     case 3:
     case 4:
-        if (!Read_Each(sec.rd_Diameter, sec.rd_WallThickness, sec.rd_SteelFy,
-                       sec.rd_SteelModulus))
+        if (!Read_Each(sec.rd_Diameter, sec.rd_WallThickness, sec.rd_SteelFy, sec.rd_SteelModulus))
             return false;
         Divide_If_SI(1000.0, sec.rd_Diameter, sec.rd_WallThickness);
         if (type == 3 && !Read_Core_Lines(sec, s)) return false;

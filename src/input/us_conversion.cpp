@@ -82,7 +82,9 @@ void Convert_Units_USCS() {
     Options.b_Units_Converted = true;
 }
 
-void Convert_Units_SI() { Options.b_Units_Converted = true; }
+void Convert_Units_SI() {
+    Options.b_Units_Converted = true;
+}
 
 void Convert_US_Customary_Input() {
     if (Options.IUNITS == IUNITS_USCS) {

@@ -228,7 +228,8 @@ void write_head_conditions(int32_t k) {
     ReportFile.line(hc.title);
     if (hc.blank_after_title) ReportFile.line();
     if (us_run() || si_run()) {
-        const double values[3] = {row.rd_LoadCondition1, row.rd_LoadCondition2, row.rd_AxialThrustForce};
+        const double values[3] = {row.rd_LoadCondition1, row.rd_LoadCondition2,
+                                  row.rd_AxialThrustForce};
         for (int j = 0; j < 3; ++j) {
             const HeadLine& hl = hc.lines[j];
             const int decimals = us_run() ? hl.us_decimals : hl.si_decimals;

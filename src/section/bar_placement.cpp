@@ -21,9 +21,9 @@ constexpr double kSqrt3 = 1.7320508075688772;
 
 /// The block of a runtime error of the layouts; the code is stored without a tag.
 void Layout_Error(int number, std::string_view problem) {
-    const std::string header = number == 44 ? "**** RUNTIME ERROR NO. 44 ****"
-                                            : "**** Runtime Error No. " +
-                                                  Format_Integer_Minimal(number) + " ****";
+    const std::string header =
+        number == 44 ? "**** RUNTIME ERROR NO. 44 ****"
+                     : "**** Runtime Error No. " + Format_Integer_Minimal(number) + " ****";
     // Errors 39 and 40 concern the geometry as a whole; the later ones the bar data.
     const std::string_view solution = number <= 40 ? "Solution: Correct the pile geometry data."
                                                    : "Solution: Correct pile geometry data.";
@@ -39,7 +39,8 @@ void Check_Bar_Data(double rd_Cover, double& rd_Bar_Diameter, int32_t Num_Bundle
         Layout_Error(42, "Problem:  Number of bar bundles is less than zero or greater than 300.");
     }
     if (Num_Bars_Per_Bundle <= 0 || Num_Bars_Per_Bundle > 3) {
-        Layout_Error(43, "Problem:  Number of bars per bundle is less than zero or greater than 3.");
+        Layout_Error(43,
+                     "Problem:  Number of bars per bundle is less than zero or greater than 3.");
     }
     if (std::fabs(rd_Bar_Diameter) > 100.0) rd_Bar_Diameter = 0.0;
 }
@@ -76,7 +77,8 @@ void Position_Bars_In_Circle(BarCoordinates& X, BarCoordinates& Y, double rd_Dia
     const double R = (rd_Diameter - d) / 2.0 - rd_Cover;
     double beta = 0.0;
     if (R <= 0.0) {
-        Layout_Error(44, "Problem:  Computed diameter of rebar circle is less than or equal to zero.");
+        Layout_Error(44,
+                     "Problem:  Computed diameter of rebar circle is less than or equal to zero.");
     } else {
         beta = d / R;
     }
@@ -195,9 +197,8 @@ void Position_Bars_In_Rectangle(BarCoordinates& X, BarCoordinates& Y, double rd_
 namespace {
 
 /// The square ring of both strand arrangements; `spread_to_sides` is arrangement 2.
-void Autoposition_Strands_Square(BarCoordinates& X, BarCoordinates& Y, double Width,
-                                 double Cover, double StrandDiameter, int32_t NumStrands,
-                                 bool spread_to_sides) {
+void Autoposition_Strands_Square(BarCoordinates& X, BarCoordinates& Y, double Width, double Cover,
+                                 double StrandDiameter, int32_t NumStrands, bool spread_to_sides) {
     if (NumStrands <= 0) return;
     const double a = (Width - StrandDiameter) / 2.0 - Cover;
     int32_t n = NumStrands;
@@ -239,16 +240,14 @@ void Autoposition_Strands_Square(BarCoordinates& X, BarCoordinates& Y, double Wi
 
 } // namespace
 
-void Autoposition_Strands_Square_1(BarCoordinates& X, BarCoordinates& Y, double Width,
-                                   double Cover, double StrandDiameter, int32_t NumStrands,
-                                   bool& Status) {
+void Autoposition_Strands_Square_1(BarCoordinates& X, BarCoordinates& Y, double Width, double Cover,
+                                   double StrandDiameter, int32_t NumStrands, bool& Status) {
     Status = true;
     Autoposition_Strands_Square(X, Y, Width, Cover, StrandDiameter, NumStrands, false);
 }
 
-void Autoposition_Strands_Square_2(BarCoordinates& X, BarCoordinates& Y, double Width,
-                                   double Cover, double StrandDiameter, int32_t NumStrands,
-                                   bool& Status) {
+void Autoposition_Strands_Square_2(BarCoordinates& X, BarCoordinates& Y, double Width, double Cover,
+                                   double StrandDiameter, int32_t NumStrands, bool& Status) {
     Status = true;
     Autoposition_Strands_Square(X, Y, Width, Cover, StrandDiameter, NumStrands, true);
 }

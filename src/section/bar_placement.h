@@ -33,13 +33,11 @@ void Position_Bars_In_Rectangle(BarCoordinates& X, BarCoordinates& Y, double rd_
 /// Strands on a square ring at cover from the faces of a square of side `Width`, corners
 /// first on the bottom and top sides; an odd strand at the centre. Arrangement 1 gives the two
 /// strands left over by a count that is not a multiple of 4 to the bottom and top sides.
-void Autoposition_Strands_Square_1(BarCoordinates& X, BarCoordinates& Y, double Width,
-                                   double Cover, double StrandDiameter, int32_t NumStrands,
-                                   bool& Status);
+void Autoposition_Strands_Square_1(BarCoordinates& X, BarCoordinates& Y, double Width, double Cover,
+                                   double StrandDiameter, int32_t NumStrands, bool& Status);
 
 /// As arrangement 1, but the two strands left over go to the right and left sides.
-void Autoposition_Strands_Square_2(BarCoordinates& X, BarCoordinates& Y, double Width,
-                                   double Cover, double StrandDiameter, int32_t NumStrands,
-                                   bool& Status);
+void Autoposition_Strands_Square_2(BarCoordinates& X, BarCoordinates& Y, double Width, double Cover,
+                                   double StrandDiameter, int32_t NumStrands, bool& Status);
 
 } // namespace tarvo

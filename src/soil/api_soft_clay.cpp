@@ -18,8 +18,8 @@ namespace {
 constexpr int32_t kPoints = 17;
 
 double api_cyclic_y(int32_t k, double y50) {
-    static constexpr double kRatio[kPoints] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
-                                               1.0, 1.5, 2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
+    static constexpr double kRatio[kPoints] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5,  0.6, 0.8,
+                                               1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
     return kRatio[k - 1] * y50;
 }
 
@@ -29,8 +29,9 @@ void write_api_block(const SoftClayPoint& s) {
     const char* load = si ? "kN/m" : "lb/in";
     Write_Lines(ReportFile,
                 {"", "",
-                 cycles ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
-                        : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading",
+                 cycles
+                     ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
+                     : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading",
                  ""});
     Write_PY_Depth_Lines(s.i_Layer, s.xv, 12);
     Write_PY_Slope_Lines(s.z);
@@ -55,12 +56,14 @@ void write_api_block(const SoftClayPoint& s) {
                          static_cast<int32_t>(std::trunc(Options.rd_Number_of_Cycles)), 12);
     if (si)
         Write_PY_Line7(
-            s.i, kPoints, "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. ",
+            s.i, kPoints,
+            "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. ",
             "Line 7:  (+) API soft clay p-y curve depth (m), no. p-y points on curve no. ",
             "Line 7:  (-) API soft clay p-y curve depth (m), no. p-y points on curve no. ");
     else
         Write_PY_Line7(
-            s.i, kPoints, "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
+            s.i, kPoints,
+            "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
             "Line 7:  (+) API soft clay p-y curve depth (in), no. p-y points on curve no. ",
             "Line 7:  (-) API soft clay p-y curve depth (in), no. p-y points on curve no. ");
     Write_PY_Value("Positive-y Sloping Ground Factor", s.F_pos, 3);

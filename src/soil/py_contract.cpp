@@ -49,11 +49,17 @@ double multiplier_at(double x, const Array1<double, kMaxPYModifierPoints>& V) {
     return V(r - 1) + (V(r) - V(r - 1)) * (x - X(r - 1)) / (X(r) - X(r - 1));
 }
 
-bool is_si() { return Options.IUNITS == IUNITS_SI; }
+bool is_si() {
+    return Options.IUNITS == IUNITS_SI;
+}
 
 /// A depth of a listing line: feet in US customary runs, metres in SI runs.
-double listed_depth(double d) { return is_si() ? d : d / 12.0; }
-std::string_view depth_word() { return is_si() ? "m" : "ft"; }
+double listed_depth(double d) {
+    return is_si() ? d : d / 12.0;
+}
+std::string_view depth_word() {
+    return is_si() ? "m" : "ft";
+}
 
 /// One value of a table row: 12 columns, the form chosen by magnitude.
 std::string table_value(double v) {
@@ -88,28 +94,34 @@ void restore_pile_nodes() {
 void report_error_23(int32_t j, double d) {
     const std::string unit = is_si() ? " m" : " in";
     for (OutputFile* f : {&ReportFile, &RuntimeFile})
-        Write_Lines(*f, {"**** Input Data Error No. 23 (This error is non-fatal) ****", "",
-                         "p-y curves cannot be generated at depth number " +
-                             Format_Integer_Minimal(j),
-                         "The specified depth for the generated p-y curve is " +
-                             Format_Fixed_Trimmed(d, 3) + unit,
-                         "This depth is above the ground surface for this soil profile.", "",
-                         "The elevation of the ground surface is " +
-                             Format_Fixed_Trimmed(SoilProfile.rd_Ground_Depth, 3) + unit +
-                             " below the top of the pile.",
-                         ""});
+        Write_Lines(*f,
+                    {"**** Input Data Error No. 23 (This error is non-fatal) ****", "",
+                     "p-y curves cannot be generated at depth number " + Format_Integer_Minimal(j),
+                     "The specified depth for the generated p-y curve is " +
+                         Format_Fixed_Trimmed(d, 3) + unit,
+                     "This depth is above the ground surface for this soil profile.", "",
+                     "The elevation of the ground surface is " +
+                         Format_Fixed_Trimmed(SoilProfile.rd_Ground_Depth, 3) + unit +
+                         " below the top of the pile.",
+                     ""});
     Run.i_Error_Code = 123;
     Plot_Record().real(d).integer(0).label("Line 7:  p-y curve depth, no. p-y points");
 }
 
 } // namespace
 
-double fn_pMult_at_Depth_X(double rd_X) { return multiplier_at(rd_X, PYModifierTable.PMultiplier); }
-double fn_yMult_at_Depth_X(double rd_X) { return multiplier_at(rd_X, PYModifierTable.YMultiplier); }
+double fn_pMult_at_Depth_X(double rd_X) {
+    return multiplier_at(rd_X, PYModifierTable.PMultiplier);
+}
+double fn_yMult_at_Depth_X(double rd_X) {
+    return multiplier_at(rd_X, PYModifierTable.YMultiplier);
+}
 
 void Write_PY_Table_Heading(int32_t iunits) {
-    if (iunits == IUNITS_USCS) Write_Lines(ReportFile, {"", "   y, inches         p, lbs/in   "});
-    else if (iunits == IUNITS_SI) Write_Lines(ReportFile, {"", "   y, meters          p, kN/m    "});
+    if (iunits == IUNITS_USCS)
+        Write_Lines(ReportFile, {"", "   y, inches         p, lbs/in   "});
+    else if (iunits == IUNITS_SI)
+        Write_Lines(ReportFile, {"", "   y, meters          p, kN/m    "});
     ReportFile.line("---------------   ---------------");
 }
 
@@ -117,9 +129,13 @@ void Write_PY_Table_Row(double y, double p) {
     ReportFile.line("  " + table_value(y) + "      " + table_value(p));
 }
 
-bool PY_Print_Mode() { return Options.i_PrintPYCurves != 0; }
+bool PY_Print_Mode() {
+    return Options.i_PrintPYCurves != 0;
+}
 
-double PY_Depth_Along_Pile(int32_t i) { return Nodes.Depth_at_Node(i); }
+double PY_Depth_Along_Pile(int32_t i) {
+    return Nodes.Depth_at_Node(i);
+}
 
 double PY_Vertical_Depth(int32_t i) {
     return PY_Print_Mode() ? PYState.XPYOutputDepth(i) : Nodes.Vert_Depth_at_Node(i);
@@ -129,7 +145,8 @@ double PY_Equivalent_Depth(int32_t i_Layer, double xv, double above_head_toleran
     const auto& SP = SoilProfile;
     double z = xv - SP.rd_Ground_Depth;
     if (i_Layer != 1) {
-        if (PYState.Num_Rock_Layers == 0) z = xv + SP.XLayerTopEquiv(i_Layer) - SP.XLayerTop(i_Layer);
+        if (PYState.Num_Rock_Layers == 0)
+            z = xv + SP.XLayerTopEquiv(i_Layer) - SP.XLayerTop(i_Layer);
         if (SP.XLayerBottom(1) < above_head_tolerance || SP.XLayerBottom(2) < above_head_tolerance)
             z = xv - SP.XLayerTop(1);
     }
@@ -150,8 +167,10 @@ void Write_PY_Value(std::string_view label, double value, int decimals, std::str
                     int width) {
     Write_Label(label);
     ReportFile.write(Format_Fixed(value, width, decimals, decimal_symbol()));
-    if (unit.empty()) ReportFile.line();
-    else ReportFile.line(" " + std::string(unit));
+    if (unit.empty())
+        ReportFile.line();
+    else
+        ReportFile.line(" " + std::string(unit));
 }
 
 void Write_PY_Integer(std::string_view label, int32_t value, int width) {
@@ -175,8 +194,8 @@ void Write_PY_Slope_Lines(double z) {
                    "degrees");
     Write_PY_Value("Pile batter angle", BatterSlope.PileBatterAngle * kDegreesPerRadian, 3,
                    "degrees");
-    Write_PY_Value("Effective slope angle", BatterSlope.EffectiveSlopeAngle * kDegreesPerRadian,
-                   3, "degrees");
+    Write_PY_Value("Effective slope angle", BatterSlope.EffectiveSlopeAngle * kDegreesPerRadian, 3,
+                   "degrees");
     if (PYState.Num_Movement_Directions == 2) {
         ReportFile.write("Direction of movement");
         ReportFile.tab_to(kLabelValueColumn);
@@ -241,7 +260,7 @@ void Compute_PY_Output_Curves() {
     int32_t curves = count;
     if (PYState.Num_Movement_Directions == 2) {
         curves = 0;
-        for (int32_t L = 1; L <= SP.i_Number_of_Layers; ++L) {
+        for (int32_t L = 1; L <= Layer_Count(); ++L) {
             if (SP.i_TopNodeInLayer(L) == 0) continue;
             const int32_t depths = SP.i_BottomNodeInLayer(L) - SP.i_TopNodeInLayer(L) + 1;
             curves += depths * PY_Curves_Per_Depth(SP.i_SoilTypeInLayer(L));
@@ -249,7 +268,7 @@ void Compute_PY_Output_Curves() {
     }
     Plot_Record().integer(curves).label("Line 6 : number of output p-y curves");
 
-    for (int32_t L = 1; L <= SP.i_Number_of_Layers; ++L) {
+    for (int32_t L = 1; L <= Layer_Count(); ++L) {
         PYState.Num_Rock_Layers = SP.b_LayerBelowRock(L) ? 1 : 0;
         if (SP.i_TopNodeInLayer(L) != 0) {
             PYState.i_First_Node = SP.i_TopNodeInLayer(L);

@@ -46,8 +46,8 @@ double PY_Direction_Value(int32_t i);
 
 /// A labelled value: label, "= " at column 56, value in `width` columns with `decimals`
 /// decimals, then a blank and the unit (nothing when the unit is empty).
-void Write_PY_Value(std::string_view label, double value, int decimals,
-                    std::string_view unit = {}, int width = 12);
+void Write_PY_Value(std::string_view label, double value, int decimals, std::string_view unit = {},
+                    int width = 12);
 void Write_PY_Integer(std::string_view label, int32_t value, int width);
 
 /// The opening lines of a block: layer number (in `layer_width` columns), depth of the layer

@@ -1,6 +1,7 @@
 // The p-y pass and the dispatch by soil-type code (see py_pass.h).
 #include "soil/py_pass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -32,26 +33,26 @@ struct CodeEntry {
 // Indexed by the soil-type code 1 to 20. The criteria whose routine is not in this build end
 // the run with a message naming the soil type when a layer of theirs holds nodes.
 constexpr CodeEntry kCodes[kNumSoilTypeCodes] = {
-    {Compute_PY_Soft_Clay, true, true, Rock::No},          // 1 SoftClay
-    {Compute_PY_API_Soft_Clay, true, true, Rock::No},      // 2 SoftClyJ
-    {nullptr, true, true, Rock::No},                       // 3 StfClyBW
-    {nullptr, true, true, Rock::No},                       // 4 StfClyAW
-    {nullptr, true, true, Rock::No},                       // 5 StfClyAK
-    {nullptr, true, true, Rock::No},                       // 6 Sand
-    {nullptr, true, true, Rock::No},                       // 7 API Sand
-    {nullptr, true, false, Rock::No},                      // 8 Liq Sand
-    {nullptr, true, false, Rock::No},                      // 9 HyLiqSnd
-    {nullptr, true, false, Rock::CountedFirst},            // 10 WeakRock
-    {nullptr, true, false, Rock::CountedAfter},            // 11 Vuggy LS
-    {nullptr, true, false, Rock::CountedAfter},            // 12 Piedmont
-    {nullptr, true, false, Rock::CountedAfter},            // 13 MassRock
-    {nullptr, true, false, Rock::No},                      // 14 KS Loess
-    {nullptr, true, true, Rock::No},                       // 15 Cem Silt
+    {Compute_PY_Soft_Clay, true, true, Rock::No},                   // 1 SoftClay
+    {Compute_PY_API_Soft_Clay, true, true, Rock::No},               // 2 SoftClyJ
+    {nullptr, true, true, Rock::No},                                // 3 StfClyBW
+    {nullptr, true, true, Rock::No},                                // 4 StfClyAW
+    {nullptr, true, true, Rock::No},                                // 5 StfClyAK
+    {nullptr, true, true, Rock::No},                                // 6 Sand
+    {nullptr, true, true, Rock::No},                                // 7 API Sand
+    {nullptr, true, false, Rock::No},                               // 8 Liq Sand
+    {nullptr, true, false, Rock::No},                               // 9 HyLiqSnd
+    {nullptr, true, false, Rock::CountedFirst},                     // 10 WeakRock
+    {nullptr, true, false, Rock::CountedAfter},                     // 11 Vuggy LS
+    {nullptr, true, false, Rock::CountedAfter},                     // 12 Piedmont
+    {nullptr, true, false, Rock::CountedAfter},                     // 13 MassRock
+    {nullptr, true, false, Rock::No},                               // 14 KS Loess
+    {nullptr, true, true, Rock::No},                                // 15 Cem Silt
     {Compute_PY_Elastic_Subgrade, true, false, Rock::CountedAfter}, // 16 Elast SG
-    {Compute_PY_User_Curves, true, false, Rock::No},       // 17 User p-y
-    {nullptr, false, false, Rock::No},                     // 18 Frz Soil
-    {nullptr, false, false, Rock::No},                     // 19 Undefined
-    {nullptr, false, false, Rock::No},                     // 20 Undefined
+    {Compute_PY_User_Curves, true, false, Rock::No},                // 17 User p-y
+    {nullptr, false, false, Rock::No},                              // 18 Frz Soil
+    {nullptr, false, false, Rock::No},                              // 19 Undefined
+    {nullptr, false, false, Rock::No},                              // 20 Undefined
 };
 
 constexpr int32_t kUserCurvesCode = 17;
@@ -76,25 +77,28 @@ void report_runtime_error_29(int32_t L) {
     for (int pass = 0; pass < 2; ++pass) {
         OutputFile& f = pass == 0 ? ReportFile : RuntimeFile;
         Write_Lines(
-            f, {"", "", "**** Runtime Error No. 29 ****", "",
-                "Problem:  The thickness of layer " + layer + " was too thin to contain a nodal point.",
-                pass == 0 ? "          This layer lacks a nodal point and this prevents the correct "
-                            "computation of p-y curves for the layer . "
-                          : "          This layer lacks a nodal point and this prevents the correct "
-                            "computation of the layer's p-y curves. ",
-                "          The thickness of layer " + layer + " is " + Format_Fixed_Trimmed(T, 3) +
-                    " " + unit + " and the pile increment length is " +
-                    Format_Fixed_Trimmed(H, 3) + " " + unit,
-                "          The current number of pile increments is " +
-                    Format_Integer_Minimal(increments) + ".",
-                "          The estimated minimum number of increments needed to get at least one "
-                "nodal point in the layer is " +
-                    estimate + ".",
-                "", "Solution: Increase the number of pile increments. Up to 500 pile increments "
-                    "are allowed in Tarvo.",
-                "          If this error occurs with the maximum number of pile increments, you "
-                "will need to combine the thinnest",
-                "          soil layer with an adjacent layer.", "", ""});
+            f,
+            {"", "", "**** Runtime Error No. 29 ****", "",
+             "Problem:  The thickness of layer " + layer +
+                 " was too thin to contain a nodal point.",
+             pass == 0 ? "          This layer lacks a nodal point and this prevents the correct "
+                         "computation of p-y curves for the layer . "
+                       : "          This layer lacks a nodal point and this prevents the correct "
+                         "computation of the layer's p-y curves. ",
+             "          The thickness of layer " + layer + " is " + Format_Fixed_Trimmed(T, 3) +
+                 " " + unit + " and the pile increment length is " + Format_Fixed_Trimmed(H, 3) +
+                 " " + unit,
+             "          The current number of pile increments is " +
+                 Format_Integer_Minimal(increments) + ".",
+             "          The estimated minimum number of increments needed to get at least one "
+             "nodal point in the layer is " +
+                 estimate + ".",
+             "",
+             "Solution: Increase the number of pile increments. Up to 500 pile increments "
+             "are allowed in Tarvo.",
+             "          If this error occurs with the maximum number of pile increments, you "
+             "will need to combine the thinnest",
+             "          soil layer with an adjacent layer.", "", ""});
     }
     Run.i_Error_Code = 229;
 }
@@ -127,10 +131,15 @@ int32_t PY_Curves_Per_Depth(int32_t soil_type_code) {
     return e->sloping_family ? 2 : 1;
 }
 
+int32_t Layer_Count() {
+    const int32_t n = SoilProfile.i_Number_of_Layers;
+    return n < 0 ? 0 : (n > kMaxLayers ? kMaxLayers : n);
+}
+
 void Compute_PY_For_All_Layers(int32_t i_Iteration) {
     auto& SP = SoilProfile;
     PYState.Num_Rock_Layers = 0;
-    for (int32_t L = 1; L <= SP.i_Number_of_Layers; ++L) {
+    for (int32_t L = 1; L <= Layer_Count(); ++L) {
         if (SP.i_TopNodeInLayer(L) != 0) {
             PYState.i_First_Node = SP.i_TopNodeInLayer(L);
             PYState.i_Last_Node = SP.i_BottomNodeInLayer(L);
@@ -161,7 +170,7 @@ void Compute_PY_For_All_Layers(int32_t i_Iteration) {
         }
     }
     if (i_Iteration == 1)
-        for (int32_t i = 1; i <= Nodes.Num_Nodes; ++i)
+        for (int32_t i = 1; i <= std::min(Nodes.Num_Nodes, kMaxNodes); ++i)
             if (std::isnan(Nodes.Es_at_Node(i))) Nodes.Es_at_Node(i) = 0.0;
 }
 

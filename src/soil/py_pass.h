@@ -17,6 +17,9 @@ void Compute_PY_For_All_Layers(int32_t i_Iteration);
 /// PYState; false when the code has no routine ("Frz Soil", "Undefined").
 bool Call_PY_Routine(int32_t i_Layer);
 
+/// Number of soil layers, never above the capacity of the layer tables.
+int32_t Layer_Count();
+
 /// Curves listed per output depth on sloping ground: 2 for the sloping-ground family, 1 for
 /// the other routines, 0 for a code without a routine.
 int32_t PY_Curves_Per_Depth(int32_t soil_type_code);

@@ -30,7 +30,9 @@ namespace {
 
 constexpr int32_t kPoints = 17;
 
-bool is_si() { return Options.IUNITS == IUNITS_SI; }
+bool is_si() {
+    return Options.IUNITS == IUNITS_SI;
+}
 
 /// Listed y of point k of the static curve: y50 (2(k-1)/15)^3 up to 8 y50, then 8.5 y50.
 double static_y(int32_t k, double y50) {
@@ -48,7 +50,9 @@ double soft_clay_cyclic_y(int32_t k, double y50) {
     return (k == 16 ? 15.0 : 16.0) * y50;
 }
 
-std::string_view line_load() { return is_si() ? "kN/m" : "lb/in"; }
+std::string_view line_load() {
+    return is_si() ? "kN/m" : "lb/in";
+}
 
 void write_soft_clay_block(const SoftClayPoint& s) {
     const bool si = is_si();
@@ -60,8 +64,10 @@ void write_soft_clay_block(const SoftClayPoint& s) {
                  ""});
     Write_PY_Depth_Lines(s.i_Layer, s.xv, 12);
     Write_PY_Slope_Lines(s.z);
-    if (si) Write_PY_Value("Pile diameter", s.b * 1000.0, 3, "mm");
-    else Write_PY_Value("Pile diameter", s.b, 3, "in");
+    if (si)
+        Write_PY_Value("Pile diameter", s.b * 1000.0, 3, "mm");
+    else
+        Write_PY_Value("Pile diameter", s.b, 3, "in");
     Write_PY_Value("Average effective unit weight", s.gamma, 5, si ? "kN/m3" : "pci");
     if (!si) Write_PY_Value("Average effective unit weight", s.gamma * 1728.0, 3, "pcf");
     Write_PY_Value("Undrained cohesion", s.c, 3, si ? "kPa" : "psi");
@@ -97,13 +103,15 @@ void write_soft_clay_block(const SoftClayPoint& s) {
 void report_zero_strength(bool api) {
     if (api) {
         const std::initializer_list<std::string_view> block = {
-            "**** Input Data Error No. 71 ****", "",
+            "**** Input Data Error No. 71 ****",
+            "",
             "An error was detected that is related to an incompatibility between the input ",
             "data defining soil layering and soil shear strength values when computing a ",
             "p-y curve using the API soft clay criteria.",
             "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
             "Solution: Please compare the depth values for soil layering and soil shear ",
-            "          strength values and revise the input data.", ""};
+            "          strength values and revise the input data.",
+            ""};
         Write_Lines(RuntimeFile, block);
         Write_Lines(ReportFile, block);
         Set_Error_Code("INP00071", 171);
@@ -152,8 +160,10 @@ bool Soft_Clay_Default_Epsilon_50(double c, double& eps50) {
                                       191.52103592133335};
     static constexpr double kValue[5] = {0.02, 0.01, 0.005, 0.005, 0.004};
     const double* limits = nullptr;
-    if (Options.IUNITS == IUNITS_USCS) limits = kUS;
-    else if (Options.IUNITS == IUNITS_SI) limits = kSI;
+    if (Options.IUNITS == IUNITS_USCS)
+        limits = kUS;
+    else if (Options.IUNITS == IUNITS_SI)
+        limits = kSI;
     if (limits == nullptr || std::isnan(c)) return false;
     int row = 4;
     for (int r = 0; r < 4; ++r)

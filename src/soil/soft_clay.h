@@ -13,11 +13,11 @@ namespace tarvo {
 struct SoftClayPoint {
     int32_t i_Layer = 0;
     int32_t i = 0;
-    double xv = 0, z = 0;        // vertical depth below the head, equivalent depth
+    double xv = 0, z = 0; // vertical depth below the head, equivalent depth
     double b = 0, c = 0, gamma = 0, J = 0, eps50 = 0, pm = 1, ym = 1;
-    double Xr = 0;               // transition depth
-    double pu_flat = 0;          // c b Np before the slope factor and the cap
-    double pu_cap = 0;           // 9 c b
+    double Xr = 0;                      // transition depth
+    double pu_flat = 0;                 // c b Np before the slope factor and the cap
+    double pu_cap = 0;                  // 9 c b
     double F_pos = 1, F_neg = 1, F = 1; // sloping-ground factors
     double pu = 0, pc = 0, pc_x = 0, y50 = 0, Es_lim = 0;
     bool cyclic = false;

@@ -57,8 +57,10 @@ double point_table_value(const PointColumn& V, double rd_X, Beyond beyond) {
             Set_Error_Code("INP00004", 104);
             return 0.0;
         }
-        case Beyond::E50: return n >= 1 ? V(n) : 0.0; // callers never ask below the profile
-        case Beyond::J: return 0.0;
+        case Beyond::E50:
+            return n >= 1 ? V(n) : 0.0; // callers never ask below the profile
+        case Beyond::J:
+            return 0.0;
         }
     }
     if (rd_X == SP.XSoilPoint(n)) return beyond == Beyond::E50 ? V(n) : V(k);
@@ -82,17 +84,17 @@ enum class Average { Gamma, Cu };
 void report_error_15(double rd_X) {
     const bool si = Options.IUNITS == IUNITS_SI;
     const std::string depth = Format_Fixed_Trimmed(si ? rd_X : rd_X / 12.0, 4);
-    Write_Lines(RuntimeFile,
-                {"", "**** Input Data Error No. 15 ****", "",
-                 "An error was encountered due to an incompatibility between the data ",
-                 "defining pile penetration depth and effective unit weights versus depth. ", "",
-                 "Problem:  The value for a pile nodal depth is " + depth +
-                     (si ? " meters. " : " feet."),
-                 "          This depth is below the deepest extent of the input data for",
-                 "          effective unit weight versus depth.", "",
-                 "Solution: Please revise the input data by either extending the maximum",
-                 "          depth for effective unit weight or shorten the length of pile",
-                 "          to be within the range of defined soil layers.", ""});
+    Write_Lines(
+        RuntimeFile,
+        {"", "**** Input Data Error No. 15 ****", "",
+         "An error was encountered due to an incompatibility between the data ",
+         "defining pile penetration depth and effective unit weights versus depth. ", "",
+         "Problem:  The value for a pile nodal depth is " + depth + (si ? " meters. " : " feet."),
+         "          This depth is below the deepest extent of the input data for",
+         "          effective unit weight versus depth.", "",
+         "Solution: Please revise the input data by either extending the maximum",
+         "          depth for effective unit weight or shorten the length of pile",
+         "          to be within the range of defined soil layers.", ""});
     Write_Lines(ReportFile,
                 {"", "**** Input Data Error No. 15 ****", "",
                  "An error was encountered due to an incompatibility between the data ",
@@ -109,19 +111,18 @@ void report_error_15(double rd_X) {
 void report_error_3(double rd_X) {
     const int32_t n = SP.Num_Soil_Points;
     for (OutputFile* f : {&ReportFile, &RuntimeFile})
-        Write_Lines(*f, {"**** Input Data Error No. 3 ****", "",
-                         "An error was detected that is related to an incompatibility",
-                         "between the input data defining the embedment of the pile and",
-                         "the maximum depth of the soil shear strength data.", "",
-                         "Problem:  The value for a pile station depth is " +
-                             Format_Exponent(rd_X, 12, 4),
-                         "          This depth is " +
-                             Format_Exponent(rd_X - SP.XSoilPoint(n), 12, 4) +
-                             " below the deepest extent of the ",
-                         "          input data for soil shear strength versus depth.", "",
-                         "Solution: Please revise the input data by either extending the maximum",
-                         "          depth for soil shear strength or shorten the pile to correct",
-                         "          this problem.", ""});
+        Write_Lines(
+            *f, {"**** Input Data Error No. 3 ****", "",
+                 "An error was detected that is related to an incompatibility",
+                 "between the input data defining the embedment of the pile and",
+                 "the maximum depth of the soil shear strength data.", "",
+                 "Problem:  The value for a pile station depth is " + Format_Exponent(rd_X, 12, 4),
+                 "          This depth is " + Format_Exponent(rd_X - SP.XSoilPoint(n), 12, 4) +
+                     " below the deepest extent of the ",
+                 "          input data for soil shear strength versus depth.", "",
+                 "Solution: Please revise the input data by either extending the maximum",
+                 "          depth for soil shear strength or shorten the pile to correct",
+                 "          this problem.", ""});
     Set_Error_Code("INP00003", 103);
 }
 
@@ -134,8 +135,10 @@ double average_to_depth(double rd_X, Average kind) {
     const double D = rd_X - SP.rd_Ground_Depth;
     if (D < 0.0) return 0.0;
     if (n >= 1 && rd_X - SP.XSoilPoint(n) >= 1e-6 * Nodes.rd_Increment_Length) {
-        if (gamma) report_error_15(rd_X);
-        else report_error_3(rd_X);
+        if (gamma)
+            report_error_15(rd_X);
+        else
+            report_error_3(rd_X);
         return 0.0;
     }
     if (n < 2) return 0.0;
@@ -169,8 +172,14 @@ double fn_Phi_at_Depth_X(double rd_X) {
 double fn_E50_at_Depth_X(double rd_X) {
     return point_table_value(SP.Epsilon50, rd_X, Beyond::E50);
 }
-double fn_J_at_Depth_X(double rd_X) { return point_table_value(SP.J_Factor, rd_X, Beyond::J); }
-double fn_Avg_Gamma_to_Depth_X(double rd_X) { return average_to_depth(rd_X, Average::Gamma); }
-double fn_Avg_Cu_to_Depth_X(double rd_X) { return average_to_depth(rd_X, Average::Cu); }
+double fn_J_at_Depth_X(double rd_X) {
+    return point_table_value(SP.J_Factor, rd_X, Beyond::J);
+}
+double fn_Avg_Gamma_to_Depth_X(double rd_X) {
+    return average_to_depth(rd_X, Average::Gamma);
+}
+double fn_Avg_Cu_to_Depth_X(double rd_X) {
+    return average_to_depth(rd_X, Average::Cu);
+}
 
 } // namespace tarvo

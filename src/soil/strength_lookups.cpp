@@ -31,7 +31,9 @@ namespace {
 constexpr double kDepthTolerance = 1e-6;
 auto& SP = SoilProfile;
 
-std::string depth_unit() { return std::string(trim_right(UnitLabels.UnitLabel_Deflection)); }
+std::string depth_unit() {
+    return std::string(trim_right(UnitLabels.UnitLabel_Deflection));
+}
 
 /// True when X lies within the tolerance of an inner point (a layer interface).
 bool at_inner_point(double X) {
@@ -56,12 +58,18 @@ constexpr Cell kCohesionRule[6][6] = {
 
 double apply_cell(Cell cell, double upper, double lower) {
     switch (cell) {
-    case Cell::Mean: return (upper + lower) * 0.5;
-    case Cell::Upper: return upper;
-    case Cell::Lower: return lower;
-    case Cell::TwiceUpper: return (2.0 * upper + lower) * 0.5;
-    case Cell::TwiceLower: return (2.0 * lower + upper) * 0.5;
-    default: return 0.0;
+    case Cell::Mean:
+        return (upper + lower) * 0.5;
+    case Cell::Upper:
+        return upper;
+    case Cell::Lower:
+        return lower;
+    case Cell::TwiceUpper:
+        return (2.0 * upper + lower) * 0.5;
+    case Cell::TwiceLower:
+        return (2.0 * lower + upper) * 0.5;
+    default:
+        return 0.0;
     }
 }
 
@@ -79,7 +87,9 @@ bool find_interface_pair(double X, int32_t& upper, int32_t& lower) {
     return false;
 }
 
-std::string flag_text(bool b) { return b ? "T" : "F"; }
+std::string flag_text(bool b) {
+    return b ? "T" : "F";
+}
 
 void report_internal_error(double X, bool at_tip, int32_t upper, int32_t lower, bool hb) {
     const std::string at_node = flag_text(PYState.b_AtNode);
@@ -130,16 +140,15 @@ void report_runtime_error_30(double X, int32_t i, bool at_tip, int32_t upper, in
                         " cohesionless           = 2", " cohesive               = 1",
                         " JBOT index             = " + Format_Integer_Minimal(i) +
                             " = index number of strength value below depth in question",
-                        " At tip condition       = " + flag_text(at_tip) +
-                            ", T = true, F = false",
+                        " At tip condition       = " + flag_text(at_tip) + ", T = true, F = false",
                         " i_SoilLayer_py_Type(JBOT/2)          = " + layer_type_index(i / 2),
                         " i_SoilLayer_py_Type(JBOT/2+1)        = " + layer_type_index(i / 2 + 1)});
     } else {
         const bool si = Options.IUNITS == IUNITS_SI;
         const std::string depth_line =
             si ? "X depth value for f(c) = " + Format_Fixed(X, 6, 2) + " m"
-               : "X depth value for f(c) = " + Format_Fixed(X, 6, 2) + " inches = " +
-                     Format_Fixed(X / 12.0, 6, 2) + " ft";
+               : "X depth value for f(c) = " + Format_Fixed(X, 6, 2) +
+                     " inches = " + Format_Fixed(X / 12.0, 6, 2) + " ft";
         Write_Lines(f, {" Error in fn_c, please report by email to technical support.", "",
                         " " + depth_line,
                         " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input "
@@ -151,8 +160,7 @@ void report_runtime_error_30(double X, int32_t i, bool at_tip, int32_t upper, in
                         " cohesionless           = 2", " cohesive               = 1",
                         " JBOT index             = " + Format_Integer_Minimal(i) +
                             " = index number of strength value below depth in question",
-                        " At tip condition       = " + flag_text(at_tip) +
-                            ", T = true, F = false",
+                        " At tip condition       = " + flag_text(at_tip) + ", T = true, F = false",
                         " i_SoilLayer_py_Type(JBOT/2)   = " + layer_type_index(i / 2),
                         " i_SoilLayer_py_Type(JBOT/2+1) = " + layer_type_index(i / 2 + 1)});
     }
@@ -164,19 +172,18 @@ void report_error_5_c(double X) {
     const int32_t n = SP.Num_Soil_Points;
     const double deepest = n >= 1 ? SP.XSoilPoint(n) : 0.0;
     for (OutputFile* f : {&ReportFile, &RuntimeFile})
-        Write_Lines(*f,
-                    {"**** Input Data Error No. 5 ****", "",
-                     "An error was detected that is related to an incompatibility between ",
-                     "the input data defining pile embedment depth and values of shear ",
-                     "strength of soil versus depth.", "",
-                     "Problem:  The value for a pile station depth is " +
-                         Format_Fixed_Trimmed(X, 4) + " " + u,
-                     "          This depth is below the deepest extent of the input curve for ",
-                     "          shear strength of soil versus depth at " +
-                         Format_Fixed_Trimmed(deepest, 4) + " " + u,
-                     "", "Solution: Please revise the input data by either extending the ",
-                     "          maximum depth for shear strength of soil or shorten the ",
-                     "          pile to be entirely within the defined soil layers.", ""});
+        Write_Lines(*f, {"**** Input Data Error No. 5 ****", "",
+                         "An error was detected that is related to an incompatibility between ",
+                         "the input data defining pile embedment depth and values of shear ",
+                         "strength of soil versus depth.", "",
+                         "Problem:  The value for a pile station depth is " +
+                             Format_Fixed_Trimmed(X, 4) + " " + u,
+                         "          This depth is below the deepest extent of the input curve for ",
+                         "          shear strength of soil versus depth at " +
+                             Format_Fixed_Trimmed(deepest, 4) + " " + u,
+                         "", "Solution: Please revise the input data by either extending the ",
+                         "          maximum depth for shear strength of soil or shorten the ",
+                         "          pile to be entirely within the defined soil layers.", ""});
     Set_Error_Code("INP00005", 105);
 }
 
@@ -184,45 +191,43 @@ void report_error_5_hb(double X) {
     const std::string u = depth_unit();
     const int32_t n = SP.Num_Soil_Points;
     const double deepest = n >= 1 ? SP.XSoilPoint(n) : 0.0;
-    const std::string problem = "Problem:  The value for a pile station depth is " +
-                                Format_Fixed_Trimmed(X, 4) + " " + u;
+    const std::string problem =
+        "Problem:  The value for a pile station depth is " + Format_Fixed_Trimmed(X, 4) + " " + u;
     const std::string at = "uniaxial compressive strength versus depth at " +
                            Format_Fixed_Trimmed(deepest, 4) + " " + u;
-    Write_Lines(ReportFile,
-                {"**** Input Data Error No. 5 ****", "",
-                 "An error was detected that is related to an incompatibility between ",
-                 "the input data defining pile embedment depth and values of uniaxial ",
-                 "compressive strength of rock versus depth.", "", problem,
-                 "This depth is below the deepest extent of the input curve for ", at, "",
-                 "Solution:  Please revise the input data by either extending the ",
-                 "maximum depth for uniaxial compressive strength or shorten the ",
-                 "pile to be entirely within the defined soil layers.", ""});
-    Write_Lines(RuntimeFile,
-                {"**** Input Data Error No. 5 ****", "",
-                 "An error was detected that is related to an incompatibility ",
-                 "between the input data defining pile embedment depth and rock ",
-                 "uniaxial compressive strength values versus depth.", "", problem,
-                 "This depth is below the deepest extent of the input curve for ", at, "",
-                 "Solution:  Please revise the input data by either extending ",
-                 "the maximum depth for uniaxial compressive strength or shorten the ",
-                 "pile to be entirely within the defined soil layers.", ""});
+    Write_Lines(ReportFile, {"**** Input Data Error No. 5 ****", "",
+                             "An error was detected that is related to an incompatibility between ",
+                             "the input data defining pile embedment depth and values of uniaxial ",
+                             "compressive strength of rock versus depth.", "", problem,
+                             "This depth is below the deepest extent of the input curve for ", at,
+                             "", "Solution:  Please revise the input data by either extending the ",
+                             "maximum depth for uniaxial compressive strength or shorten the ",
+                             "pile to be entirely within the defined soil layers.", ""});
+    Write_Lines(RuntimeFile, {"**** Input Data Error No. 5 ****", "",
+                              "An error was detected that is related to an incompatibility ",
+                              "between the input data defining pile embedment depth and rock ",
+                              "uniaxial compressive strength values versus depth.", "", problem,
+                              "This depth is below the deepest extent of the input curve for ", at,
+                              "", "Solution:  Please revise the input data by either extending ",
+                              "the maximum depth for uniaxial compressive strength or shorten the ",
+                              "pile to be entirely within the defined soil layers.", ""});
     Set_Error_Code("INP00005", 105);
 }
 
 void report_error_60(double X, bool hb) {
     for (OutputFile* f : {&ReportFile, &RuntimeFile}) {
         if (hb)
-            Write_Lines(*f, {"**** Input Data Error No. 60 ****", "",
-                             "An error was found in the strength of soil input data when "
-                             "interpolating ",
-                             "to obtain values of cohesion or uniaxial compressive strength.", "",
-                             "Problem:  The depth increment between the upper and lower soil "
-                             "depths in a ",
-                             "layer is zero. The depth of computation is " +
-                                 Format_Fixed_Trimmed(X, 3),
-                             "", "Solution:  Examine the program output file to find the depth "
-                                 "in question",
-                             "and correct the soil layer depth values. ", ""});
+            Write_Lines(
+                *f, {"**** Input Data Error No. 60 ****", "",
+                     "An error was found in the strength of soil input data when "
+                     "interpolating ",
+                     "to obtain values of cohesion or uniaxial compressive strength.", "",
+                     "Problem:  The depth increment between the upper and lower soil "
+                     "depths in a ",
+                     "layer is zero. The depth of computation is " + Format_Fixed_Trimmed(X, 3), "",
+                     "Solution:  Examine the program output file to find the depth "
+                     "in question",
+                     "and correct the soil layer depth values. ", ""});
         else
             Write_Lines(*f, {"**** Input Data Error No. 60 ****", "",
                              "An error was found in the strength of soil input data when "
@@ -232,8 +237,9 @@ void report_error_60(double X, bool hb) {
                              "depths in a ",
                              "          layer is zero. The depth of computation is " +
                                  Format_Fixed_Trimmed(X, 3) + " " + depth_unit(),
-                             "", "Solution: Examine the program output file to find the depth "
-                                 "in question",
+                             "",
+                             "Solution: Examine the program output file to find the depth "
+                             "in question",
                              "          and correct the soil layer depth values. ", ""});
     }
     Set_Error_Code("INP00060", 160);
@@ -254,8 +260,10 @@ double strength_at_depth(double X, bool hb) {
             break;
         }
     if (n < 2 || i == 0) {
-        if (hb) report_error_5_hb(X);
-        else report_error_5_c(X);
+        if (hb)
+            report_error_5_hb(X);
+        else
+            report_error_5_c(X);
         return 0.0;
     }
     if (std::fabs(X - SP.XSoilPoint(n)) <= kDepthTolerance) return value(n);
@@ -313,7 +321,8 @@ int32_t Soil_Layer_Class(int32_t i_Layer, double value_at_interface) {
     const std::string& text = Constants.SoilTypeCode(code);
     for (const char* name : {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "SoftClyJ"})
         if (equal_n(text, name, 8)) return 1;
-    for (const char* name : {"Sand    ", "API Sand", "Liq Sand", "KS Loess", "HyLiqSnd", "Piedmont"})
+    for (const char* name :
+         {"Sand    ", "API Sand", "Liq Sand", "KS Loess", "HyLiqSnd", "Piedmont"})
         if (equal_n(text, name, 8)) return 2;
     for (const char* name : {"WeakRock", "Vuggy LS", "MassRock"})
         if (equal_n(text, name, 8)) return 3;
@@ -323,7 +332,9 @@ int32_t Soil_Layer_Class(int32_t i_Layer, double value_at_interface) {
     return 0;
 }
 
-double fn_c(double rd_X) { return strength_at_depth(rd_X, false); }
+double fn_c(double rd_X) {
+    return strength_at_depth(rd_X, false);
+}
 
 double fn_HB_qu_at_Depth_X(double rd_X) {
     // The massive-rock lookup takes the deepest point when the depth is below every point
@@ -357,17 +368,17 @@ double fn_RQD_at_Depth_X(double rd_X) {
         }
     if (i == 0) {
         for (OutputFile* f : {&ReportFile, &RuntimeFile})
-            Write_Lines(*f, {"**** Input Data Error No. 31 ****", "",
-                             "An error was detected that is related to an incompatibility",
-                             "between the input data defining the embedment of the pile and",
-                             "the maximum depth of the soil shear strength data.", "",
-                             "Problem:  The value for a pile station depth is " +
-                                 Format_Exponent(rd_X, 12, 4),
-                             "This depth is below the deepest extent of the input data for",
-                             "RQD versus depth.", "",
-                             "Solution:  Revise the input data by either extending the ",
-                             "maximum depth for RQD or shorten the pile to correct this ",
-                             "problem.", ""});
+            Write_Lines(
+                *f,
+                {"**** Input Data Error No. 31 ****", "",
+                 "An error was detected that is related to an incompatibility",
+                 "between the input data defining the embedment of the pile and",
+                 "the maximum depth of the soil shear strength data.", "",
+                 "Problem:  The value for a pile station depth is " + Format_Exponent(rd_X, 12, 4),
+                 "This depth is below the deepest extent of the input data for",
+                 "RQD versus depth.", "",
+                 "Solution:  Revise the input data by either extending the ",
+                 "maximum depth for RQD or shorten the pile to correct this ", "problem.", ""});
         Set_Error_Code("INP00031", 131);
         return 0.0;
     }
@@ -383,20 +394,21 @@ double fn_RQD_at_Depth_X(double rd_X) {
         }
     } else {
         const double d = SP.XSoilPoint(i) - SP.XSoilPoint(i - 1);
-        r = d > 0.0 ? SP.RQD(i - 1) + (rd_X - SP.XSoilPoint(i - 1)) * (SP.RQD(i) - SP.RQD(i - 1)) / d
-                    : SP.RQD(i);
+        r = d > 0.0
+                ? SP.RQD(i - 1) + (rd_X - SP.XSoilPoint(i - 1)) * (SP.RQD(i) - SP.RQD(i - 1)) / d
+                : SP.RQD(i);
     }
     if (r >= 0.0 && r <= 100.0) return r;
     for (OutputFile* f : {&RuntimeFile, &ReportFile})
-        Write_Lines(*f, {"**** Input Data Error No. 49 ****", "",
-                         "Problem:  The interpolated value of RQD used for p-y curves in weak "
-                         "rock ",
-                         "was found to be invalid because it was either less than zero or more "
-                         "than ",
-                         "100 percent.", "",
-                         "Solution:  Check your input data and revise in the data for RQD.", "",
-                         "The interpolated value of RQD = " + Format_Exponent(r, 12, 4) + " %",
-                         ""});
+        Write_Lines(*f,
+                    {"**** Input Data Error No. 49 ****", "",
+                     "Problem:  The interpolated value of RQD used for p-y curves in weak "
+                     "rock ",
+                     "was found to be invalid because it was either less than zero or more "
+                     "than ",
+                     "100 percent.", "",
+                     "Solution:  Check your input data and revise in the data for RQD.", "",
+                     "The interpolated value of RQD = " + Format_Exponent(r, 12, 4) + " %", ""});
     Set_Error_Code("INP00049", 149);
     return 0.0;
 }
@@ -413,8 +425,7 @@ double fn_krm_at_Depth_X(double rd_X, int32_t i_Layer) {
     if (rd_X == SP.XSoilPoint(n)) return SP.k_rm(n);
     if (rd_X == SP.XSoilPoint(i)) {
         if (rd_X == Sections.rd_PileLength || i == n) return SP.k_rm(i);
-        if (SP.XSoilPoint(i + 1) == SP.XSoilPoint(i) && SP.k_rm(i + 1) > 0.0)
-            return SP.k_rm(i + 1);
+        if (SP.XSoilPoint(i + 1) == SP.XSoilPoint(i) && SP.k_rm(i + 1) > 0.0) return SP.k_rm(i + 1);
         return SP.k_rm(i);
     }
     if (i_Layer < 1 || i_Layer > kMaxLayers) return 0.0;

@@ -64,9 +64,9 @@ double in_depth(double z, int32_t top, int32_t bottom, double v_top, double v_bo
 }
 
 // Listed deflections as fractions of the pile width.
-constexpr double kListedY[17] = {0.0,     0.0002,  0.00125, 0.0025, 0.00375, 0.005,
-                                 0.00625, 0.0075,  0.00875, 0.01,   0.01125, 0.0125,
-                                 0.01375, 0.015,   0.04,    0.075,  0.1};
+constexpr double kListedY[17] = {0.0,     0.0002, 0.00125, 0.0025, 0.00375, 0.005,
+                                 0.00625, 0.0075, 0.00875, 0.01,   0.01125, 0.0125,
+                                 0.01375, 0.015,  0.04,    0.075,  0.1};
 
 } // namespace
 
@@ -110,15 +110,18 @@ void Compute_PY_User_Curves(int32_t i_Layer) {
         Write_PY_Value("Depth of p-y curve below pile head", z * scale, 3, depth_unit);
         Write_PY_Value("Depth of p-y curve below ground surface", (z - SP.rd_Ground_Depth) * scale,
                        3, depth_unit);
-        if (si) Write_PY_Value("Pile diameter", 1000.0 * b, 3, trim_right(U.UnitLabel_Diameter));
-        else Write_PY_Value("Pile diameter", b, 3, trim_right(U.UnitLabel_Deflection));
+        if (si)
+            Write_PY_Value("Pile diameter", 1000.0 * b, 3, trim_right(U.UnitLabel_Diameter));
+        else
+            Write_PY_Value("Pile diameter", b, 3, trim_right(U.UnitLabel_Deflection));
         Write_PY_Value("p-multiplier", pm, 3);
         Write_PY_Value("y-multiplier", ym, 3);
         Write_PY_Table_Heading(Options.IUNITS);
-        Write_PY_Line7(i, 17,
-                       si ? "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. "
-                          : "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
-                       {}, {});
+        Write_PY_Line7(
+            i, 17,
+            si ? "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. "
+               : "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
+            {}, {});
         for (int32_t j = 1; j <= 17; ++j) {
             const double y = kListedY[j - 1] * b;
             Write_PY_Point(j, y * ym, p_at(y) * pm, "user-input p-y curve");

@@ -19,6 +19,7 @@
 #include "common/section_tables.h"
 #include "common/soil_profile.h"
 #include "common/tip_shear.h"
+#include "common/units.h"
 #include "output/errors.h"
 #include "output/text_file.h"
 #include "pile/pile_properties.h"

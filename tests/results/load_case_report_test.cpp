@@ -25,7 +25,9 @@ void expect_cells(const std::string& row, std::initializer_list<std::string> cel
                   int gap) {
     std::size_t pos = 0;
     for (const auto& c : cells) {
-        if (c != "*") EXPECT_EQ(row.substr(pos, width), c) << "cell at column " << pos + 1;
+        if (c != "*") {
+            EXPECT_EQ(row.substr(pos, width), c) << "cell at column " << pos + 1;
+        }
         pos += width + gap;
     }
 }
@@ -37,7 +39,8 @@ TEST_F(LoadCaseReport, DefaultLayoutHeadingRowsAndSummary) {
     Report_Load_Case_Results(1, 7, true);
     const auto r = report();
 
-    const int top = find_line(r, std::string(17, ' ') + "Computed Values of Pile Loading and Deflection");
+    const int top =
+        find_line(r, std::string(17, ' ') + "Computed Values of Pile Loading and Deflection");
     ASSERT_GE(top, 3);
     EXPECT_EQ(r[top - 1], std::string(80, '-'));
     EXPECT_EQ(r[top - 2], "");
@@ -58,28 +61,33 @@ TEST_F(LoadCaseReport, DefaultLayoutHeadingRowsAndSummary) {
                                             "   Slope  ", "   Total  ", "  Bending ", " Soil Res.",
                                             " Soil Spr.", " Distrib. "},
                                            1));
-    EXPECT_EQ(rtrim(r[h + 1]), cells_with_gaps({"     X    ", "     y    ", "  Moment  ", "   Force  ",
-                                                "     S    ", "  Stress  ", " Stiffness", "     p    ",
-                                                "   Es*h   ", " Lat. Load"},
-                                               1));
-    EXPECT_EQ(rtrim(r[h + 2]), cells_with_gaps({"   feet   ", "  inches  ", "  in-lbs  ", "    lbs   ",
-                                                "  radians ", "   psi*   ", "  in-lb^2 ", "  lb/inch ",
-                                                "  lb/inch ", "  lb/inch "},
-                                               1));
+    EXPECT_EQ(
+        rtrim(r[h + 1]),
+        cells_with_gaps({"     X    ", "     y    ", "  Moment  ", "   Force  ", "     S    ",
+                         "  Stress  ", " Stiffness", "     p    ", "   Es*h   ", " Lat. Load"},
+                        1));
+    EXPECT_EQ(
+        rtrim(r[h + 2]),
+        cells_with_gaps({"   feet   ", "  inches  ", "  in-lbs  ", "    lbs   ", "  radians ",
+                         "   psi*   ", "  in-lb^2 ", "  lb/inch ", "  lb/inch ", "  lb/inch "},
+                        1));
     EXPECT_EQ(rtrim(r[h + 3]), rtrim(std::string() + "---------- ---------- ---------- ---------- "
-                                                      "---------- ---------- ---------- ---------- "
-                                                      "---------- ----------"));
+                                                     "---------- ---------- ---------- ---------- "
+                                                     "---------- ----------"));
     // Node 1 and the tip; the slope cells are exact halves at the last digit, not checked.
-    expect_cells(r[h + 4], {"      0.00", "    0.5000", "      0.00", "   13.0208", "*", "      0.00",
-                            "  1440000.", "      0.00", "      0.00", "      0.00"},
+    expect_cells(r[h + 4],
+                 {"      0.00", "    0.5000", "      0.00", "   13.0208", "*", "      0.00",
+                  "  1440000.", "      0.00", "      0.00", "      0.00"},
                  10, 1);
     EXPECT_EQ(r[h + 4].size(), 10u * 11 - 1); // no blanks after the last (kind 10) cell
-    expect_cells(r[h + 5], {"    4.0000", "   -0.1875", "      0.00", "      0.00", "*", "      0.00",
-                            "  1440000.", "   75.0000", "     2400.", "      0.00"},
+    expect_cells(r[h + 5],
+                 {"    4.0000", "   -0.1875", "      0.00", "      0.00", "*", "      0.00",
+                  "  1440000.", "   75.0000", "     2400.", "      0.00"},
                  10, 1);
     // The stress note of an all-elastic (here: sectionless) pile.
     EXPECT_EQ(r[h + 6], "");
-    EXPECT_EQ(r[h + 7], "* The above values of total stress are combined axial and bending stresses. ");
+    EXPECT_EQ(r[h + 7],
+              "* The above values of total stress are combined axial and bending stresses. ");
     EXPECT_EQ(r[h + 8], "");
 
     const int s = find_line(r, "Output Summary for Load Case No. 1:");
@@ -119,17 +127,20 @@ TEST_F(LoadCaseReport, SoilMovementAddsEleventhColumnWithGapBeforeValue) {
     Report_Load_Case_Results(1, 3, true);
     const auto r = report();
     const int h = find_line(r, "Pile-head conditions are Shear and Moment (Loading Type 1)") + 6;
-    EXPECT_EQ(rtrim(r[h]), rtrim(cells_with_gaps({"   Depth  ", " Deflect. ", "  Bending ", "   Shear  ",
-                                                  "   Slope  ", "   Total  ", "  Bending ", " Soil Res.",
-                                                  " Soil Spr.", " Distrib. ", "  Eq. DLL "},
-                                                 1)));
-    EXPECT_EQ(rtrim(r[h + 2]), cells_with_gaps({"  meters  ", "  meters  ", "   kN-m   ", "    kN    ",
-                                                "  radians ", "   kPa*   ", "  kN-m^2  ", "   kN/m   ",
-                                                "   kN/m   ", "   kN/m   ", "   kN/m   "},
-                                               1));
+    EXPECT_EQ(rtrim(r[h]),
+              rtrim(cells_with_gaps({"   Depth  ", " Deflect. ", "  Bending ", "   Shear  ",
+                                     "   Slope  ", "   Total  ", "  Bending ", " Soil Res.",
+                                     " Soil Spr.", " Distrib. ", "  Eq. DLL "},
+                                    1)));
+    EXPECT_EQ(rtrim(r[h + 2]),
+              cells_with_gaps({"  meters  ", "  meters  ", "   kN-m   ", "    kN    ", "  radians ",
+                               "   kPa*   ", "  kN-m^2  ", "   kN/m   ", "   kN/m   ", "   kN/m   ",
+                               "   kN/m   "},
+                              1));
     // SI depths as stored; p = -Es (y - movement) = -400 (-0.1875 + 0.0625) = 50.
-    expect_cells(r[h + 5], {"   48.0000", "   -0.1875", "      0.00", "      0.00", "*", "      0.00",
-                            "  1440000.", "   50.0000", "     2400.", "      0.00", "  -25.0000"},
+    expect_cells(r[h + 5],
+                 {"   48.0000", "   -0.1875", "      0.00", "      0.00", "*", "      0.00",
+                  "  1440000.", "   50.0000", "     2400.", "      0.00", "  -25.0000"},
                  10, 1);
     EXPECT_EQ(r[h + 5].size(), 10u * 11 + 10);
     const int s = find_line(r, "Output Summary for Load Case No. 1:");
@@ -148,22 +159,29 @@ TEST_F(LoadCaseReport, NarrowLayoutDropsColumnsAndNoteAndSkipsUnprintedTip) {
     const auto r = report();
     const int h = find_line(r, "Pile-head conditions are Shear and Moment (Loading Type 1)") + 6;
     // Centred in 11 columns: the odd blank on the left; a gap of two after every cell.
-    EXPECT_EQ(rtrim(r[h]), cells_with_gaps({"    Depth  ", "  Deflect. ", "   Bending ", "    Shear  ",
-                                            "  Soil Res.", "   Bending "},
+    EXPECT_EQ(rtrim(r[h]), cells_with_gaps({"    Depth  ", "  Deflect. ", "   Bending ",
+                                            "    Shear  ", "  Soil Res.", "   Bending "},
                                            2));
     EXPECT_EQ(rtrim(r[h + 2]), cells_with_gaps({"    feet   ", "   inches  ", "   in-lbs  ",
                                                 "     lbs   ", "   lb/inch ", "   in-lb^2 "},
                                                2));
-    EXPECT_EQ(rtrim(r[h + 3]), rtrim("-----------  -----------  -----------  -----------  -----------  -----------"));
-    expect_cells(r[h + 4], {"      0.000", "    0.50000", "      0.000", "   13.02083", "      0.000",
-                            "   1440000."},
-                 11, 2);
-    expect_cells(r[h + 5], {"    3.00000", "      0.000", " -312.50000", "      0.000", "      0.000",
-                            "   1440000."},
-                 11, 2);
+    EXPECT_EQ(
+        rtrim(r[h + 3]),
+        rtrim("-----------  -----------  -----------  -----------  -----------  -----------"));
+    expect_cells(
+        r[h + 4],
+        {"      0.000", "    0.50000", "      0.000", "   13.02083", "      0.000", "   1440000."},
+        11, 2);
+    expect_cells(
+        r[h + 5],
+        {"    3.00000", "      0.000", " -312.50000", "      0.000", "      0.000", "   1440000."},
+        11, 2);
     EXPECT_EQ(r[h + 6], ""); // no tip row, no note: straight to the summary
     EXPECT_EQ(r[h + 7], "Output Summary for Load Case No. 1:");
-    EXPECT_EQ(find_line(r, "* The above values of total stress are combined axial and bending stresses. "), -1);
+    EXPECT_EQ(
+        find_line(r,
+                  "* The above values of total stress are combined axial and bending stresses. "),
+        -1);
 }
 
 TEST_F(LoadCaseReport, PlotRecordsAndTinyValuesWrittenAsZero) {
@@ -180,7 +198,8 @@ TEST_F(LoadCaseReport, PlotRecordsAndTinyValuesWrittenAsZero) {
     const auto p = plot();
     ASSERT_EQ(p.size(), 7u);
     const std::string pad104 = std::string(104 - 15, ' ');
-    EXPECT_EQ(p[0], "    1    5    1" + pad104 + "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
+    EXPECT_EQ(p[0], "    1    5    1" + pad104 +
+                        "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
     EXPECT_EQ(p[1], "    1    1" + std::string(94, ' ') +
                         "Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed");
     const std::string label = " : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)";

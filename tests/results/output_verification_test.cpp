@@ -32,8 +32,10 @@ class OutputVerification : public ResultsFiles {
     void check_all() {
         for (int32_t i = 1; i <= Nodes.Num_Nodes; ++i) {
             Compute_Node_Slope_Moment_Shear(i);
-            if (i <= 2) Results.rd_Moment_Prev1 = Nodes.rd_Moment;
-            else Check_Output_Equilibrium(i, 1);
+            if (i <= 2)
+                Results.rd_Moment_Prev1 = Nodes.rd_Moment;
+            else
+                Check_Output_Equilibrium(i, 1);
         }
         Check_Output_Equilibrium(Nodes.Num_Nodes + 1, 1);
     }
@@ -44,7 +46,7 @@ const char* const kWithin =
 
 TEST_F(OutputVerification, BalancedSolutionAndImbalanceOfExactlyTheLimitPass) {
     for (double head_moment : {0.0, 1.0}) {
-        SetUp();
+        if (head_moment != 0.0) SetUp(); // a fresh state and fresh files for the second run
         set_units(IUNITS_USCS);
         rotated_pile(head_moment);
         check_all();
@@ -55,7 +57,7 @@ TEST_F(OutputVerification, BalancedSolutionAndImbalanceOfExactlyTheLimitPass) {
         EXPECT_EQ(r[1], kWithin);
         EXPECT_EQ(r[2], "");
         EXPECT_TRUE(runtime().empty());
-        TearDown();
+        if (head_moment == 0.0) TearDown();
     }
 }
 
@@ -80,8 +82,10 @@ TEST_F(OutputVerification, DisturbedMomentWarnsInUSLayout) {
     const auto r = report();
     ASSERT_EQ(r.size(), 17u);
     EXPECT_EQ(r[2], "**** Warning - POSSIBLE Solution ERROR 5501 ****");
-    EXPECT_EQ(r[4], "Problem: The force and moment imbalances may be too large for a good solution.");
-    EXPECT_EQ(r[7], "of nonlinear bending stiffness within three nodal points of the top of the pile");
+    EXPECT_EQ(r[4],
+              "Problem: The force and moment imbalances may be too large for a good solution.");
+    EXPECT_EQ(r[7],
+              "of nonlinear bending stiffness within three nodal points of the top of the pile");
     EXPECT_EQ(r[10], "Solution: Please examine curves and printed output for deflection, moment, ");
     EXPECT_EQ(r[13], "pile increments and repeat the analysis.");
     EXPECT_EQ(r[15], "Maximum internal moment imbalance for pile        =     5.000000 in-lbs");
@@ -92,10 +96,11 @@ TEST_F(OutputVerification, DisturbedMomentWarnsInUSLayout) {
     EXPECT_EQ(t[2], "**** Warning - POSSIBLE Solution ERROR 550 ****");
     EXPECT_EQ(t[4], "Force and moment imbalances may be too large for a good solution.");
     EXPECT_EQ(t[13], "(pile increments) and repeat the analysis.");
-    EXPECT_EQ(t[15],
-              "Maximum internal moment imbalance for pile solution         =  5.00000E+00 in-lbs at node 3");
-    EXPECT_EQ(t[16],
-              "Maximum internal lateral force imbalance for pile  solution =  2.08333E-01 lbs at node 3");
+    EXPECT_EQ(t[15], "Maximum internal moment imbalance for pile solution         =  5.00000E+00 "
+                     "in-lbs at node 3");
+    EXPECT_EQ(
+        t[16],
+        "Maximum internal lateral force imbalance for pile  solution =  2.08333E-01 lbs at node 3");
 }
 
 TEST_F(OutputVerification, DisturbedMomentWarnsInSILayout) {
@@ -105,18 +110,21 @@ TEST_F(OutputVerification, DisturbedMomentWarnsInSILayout) {
     const auto t = runtime();
     ASSERT_EQ(t.size(), 17u);
     EXPECT_EQ(t[2], "**** Warning - Possible Solution Error 550 ****");
-    EXPECT_EQ(t[7], "of nonlinear bending stiffness within three nodal points of the top of the pile");
-    EXPECT_EQ(t[15],
-              "Maximum internal moment imbalance for pile solution         =  5.00000E+00 m-kN at node 3");
-    EXPECT_EQ(t[16],
-              "Maximum internal lateral force imbalance for pile  solution =  2.08333E-01 kN at node 3");
+    EXPECT_EQ(t[7],
+              "of nonlinear bending stiffness within three nodal points of the top of the pile");
+    EXPECT_EQ(t[15], "Maximum internal moment imbalance for pile solution         =  5.00000E+00 "
+                     "m-kN at node 3");
+    EXPECT_EQ(
+        t[16],
+        "Maximum internal lateral force imbalance for pile  solution =  2.08333E-01 kN at node 3");
 
     const auto r = report();
     ASSERT_EQ(r.size(), 19u);
     EXPECT_EQ(r[2], "**** Warning - Possible Solution Error 5501 ****");
     EXPECT_EQ(r[4], "Force and moment imbalances may be too large for a good solution.");
     EXPECT_EQ(r[7], "of nonlinear bending stiffness within the top three nodal points of the pile");
-    EXPECT_EQ(r[10], "Please examine curves and printed output for deflection, moment, shear force,");
+    EXPECT_EQ(r[10],
+              "Please examine curves and printed output for deflection, moment, shear force,");
     EXPECT_EQ(r[15], "Maximum internal moment imbalance for pile        =     5.000000 m-kN");
     EXPECT_EQ(r[16], "");
     EXPECT_EQ(r[17], "Maximum internal lateral force imbalance for pile =     0.208333 kN");

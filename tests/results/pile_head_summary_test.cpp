@@ -43,34 +43,34 @@ TEST_F(PileHeadSummary, DefaultLayoutUS) {
     const auto r = report();
     const int t = find_line(r, "Definitions of Pile-head Loading Conditions:");
     ASSERT_GT(t, 0);
-    EXPECT_EQ(r[t - 3], "Summary of Pile-head Responses for Conventional Analyses" == r[t - 3].substr(12)
-                            ? r[t - 3]
-                            : std::string(12, ' ') +
-                                  "Summary of Pile-head Responses for Conventional Analyses");
-    EXPECT_EQ(r[t + 4], "Load Type 3: Load 1 = Shear, V, lbs, and Load 2 = Rot. Stiffness, R, in-lbs/rad.");
+    // The 56-character title starts at column 41 - 28.
+    EXPECT_EQ(r[t - 3],
+              std::string(12, ' ') + "Summary of Pile-head Responses for Conventional Analyses");
+    EXPECT_EQ(r[t + 4],
+              "Load Type 3: Load 1 = Shear, V, lbs, and Load 2 = Rot. Stiffness, R, in-lbs/rad.");
     const int h = t + 9;
-    EXPECT_EQ(rtrim(r[h]), row_of({"Load", "Load ", "          ", "   Load   ", "          ",
-                                   "   Axial  ", " Pile-head", " Pile-head", " Max Shear",
-                                   "Max Moment"},
-                                  1));
-    EXPECT_EQ(rtrim(r[h + 1]), row_of({"Case", "Type ", " Pile-head", "   Type   ", " Pile-head",
-                                       "  Loading ", "Deflection", " Rotation ", "  in Pile ",
-                                       "  in Pile "},
-                                      1));
-    EXPECT_EQ(rtrim(r[h + 2]), row_of({" No.", " 1   ", "  Load 1  ", "    2     ", "  Load 2  ",
-                                       "    lbs   ", "  inches  ", "  radians ", "    lbs   ",
-                                       "  in-lbs  "},
-                                      1));
+    EXPECT_EQ(rtrim(r[h]),
+              row_of({"Load", "Load ", "          ", "   Load   ", "          ", "   Axial  ",
+                      " Pile-head", " Pile-head", " Max Shear", "Max Moment"},
+                     1));
+    EXPECT_EQ(rtrim(r[h + 1]),
+              row_of({"Case", "Type ", " Pile-head", "   Type   ", " Pile-head", "  Loading ",
+                      "Deflection", " Rotation ", "  in Pile ", "  in Pile "},
+                     1));
+    EXPECT_EQ(rtrim(r[h + 2]),
+              row_of({" No.", " 1   ", "  Load 1  ", "    2     ", "  Load 2  ", "    lbs   ",
+                      "  inches  ", "  radians ", "    lbs   ", "  in-lbs  "},
+                     1));
     EXPECT_EQ(r[h + 3], "---- ----- ---------- ---------- ---------- ---------- ---------- "
                         "---------- ---------- ----------");
-    EXPECT_EQ(r[h + 4], row_of({"  1 ", "V, lb", "  100.0000", " M, in-lb ", "      0.00",
-                                "      0.00", "    0.5000", "  -0.00100", " -100.0000",
-                                "     2500."},
-                               1));
-    EXPECT_EQ(r[h + 5], row_of({"  3 ", "y, in", "    0.2500", " M, in-lb ", " 1000.0000",
-                                "     5000.", "   -0.5000", "   0.00200", "  200.0000",
-                                "    -3000."},
-                               1));
+    EXPECT_EQ(r[h + 4],
+              row_of({"  1 ", "V, lb", "  100.0000", " M, in-lb ", "      0.00", "      0.00",
+                      "    0.5000", "  -0.00100", " -100.0000", "     2500."},
+                     1));
+    EXPECT_EQ(r[h + 5],
+              row_of({"  3 ", "y, in", "    0.2500", " M, in-lb ", " 1000.0000", "     5000.",
+                      "   -0.5000", "   0.00200", "  200.0000", "    -3000."},
+                     1));
     EXPECT_EQ(r[h + 6], "");
     EXPECT_EQ(r[h + 7], "");
     // Equal deflection magnitudes: the earlier case's signed value.
@@ -79,8 +79,8 @@ TEST_F(PileHeadSummary, DefaultLayoutUS) {
 
     const auto p = plot();
     ASSERT_EQ(p.size(), 2u);
-    EXPECT_EQ(p[0].substr(0, 75), "-1.0000000E+02  5.0000000E-01  2.5000000E+03 "
-                                  "-1.0000000E+02 -1.0000000E-03");
+    EXPECT_EQ(p[0].substr(0, 75), " -1.0000000E+02  5.0000000E-01  2.5000000E+03"
+                                  " -1.0000000E+02 -1.0000000E-03");
     EXPECT_EQ(p[1].substr(104),
               "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)");
 }
@@ -129,11 +129,15 @@ TEST_F(PileHeadSummary, LRFDRunStopsAtTheCapacityChecksNotYetBuilt) {
     Report_Pile_Head_Summary();
     EXPECT_EQ(tarvo::Run.i_Error_Code, 192);
     const auto r = report();
-    const int h = find_line(r, " No.        lbs            in-lbs          lbs           inches      "
-                               "      in-lbs          lbs            radians   ");
+    const int h =
+        find_line(r, " No.        lbs            in-lbs          lbs           inches      "
+                     "      in-lbs          lbs            radians   ");
     ASSERT_GT(h, 0);
-    EXPECT_EQ(r[h + 2].substr(0, 22), "  1 " "  " "  120.00000000");
-    EXPECT_NE(find_line(r, "Maximum pile-head rotation   = 0.0020000000 radians = 0.114592 deg. "), -1);
+    EXPECT_EQ(r[h + 2].substr(0, 20), "  1 "
+                                      "  "
+                                      "  120.00000000");
+    EXPECT_NE(find_line(r, "Maximum pile-head rotation   = 0.0020000000 radians = 0.114592 deg. "),
+              -1);
 }
 
 } // namespace

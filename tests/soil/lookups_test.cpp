@@ -18,13 +18,20 @@ enum class Fn { C, Phi, E50, J, RQD, Krm, HBqu };
 
 double call(Fn fn, double x) {
     switch (fn) {
-    case Fn::C: return fn_c(x);
-    case Fn::Phi: return fn_Phi_at_Depth_X(x);
-    case Fn::E50: return fn_E50_at_Depth_X(x);
-    case Fn::J: return fn_J_at_Depth_X(x);
-    case Fn::RQD: return fn_RQD_at_Depth_X(x);
-    case Fn::Krm: return fn_krm_at_Depth_X(x, x <= 120.0 ? 1 : 2);
-    case Fn::HBqu: return fn_HB_qu_at_Depth_X(x);
+    case Fn::C:
+        return fn_c(x);
+    case Fn::Phi:
+        return fn_Phi_at_Depth_X(x);
+    case Fn::E50:
+        return fn_E50_at_Depth_X(x);
+    case Fn::J:
+        return fn_J_at_Depth_X(x);
+    case Fn::RQD:
+        return fn_RQD_at_Depth_X(x);
+    case Fn::Krm:
+        return fn_krm_at_Depth_X(x, x <= 120.0 ? 1 : 2);
+    case Fn::HBqu:
+        return fn_HB_qu_at_Depth_X(x);
     }
     return NAN;
 }
@@ -45,33 +52,57 @@ struct InterfaceCase {
 constexpr double L = 600.0;
 const InterfaceCase kCases[] = {
     {"c inside a layer", 1, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 5, 7, 9, 11, 60, L, 6, 0},
-    {"c clay over sand: the clay", 1, 6, Fn::C, &SoilProfileArea::CohesionOrQu, 5, 7, 1, 1, 120, L, 7, 0},
-    {"c sand over clay: the clay", 6, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 1, 2, 9, 11, 120, L, 9, 0},
-    {"c sand over sand: zero", 6, 6, Fn::C, &SoilProfileArea::CohesionOrQu, 1, 2, 3, 4, 120, L, 0, 0},
-    {"c clay over clay: mean", 1, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 5, 7, 9, 11, 120, L, 8, 0},
-    {"c clay over rock", 1, 10, Fn::C, &SoilProfileArea::CohesionOrQu, 5, 7, 100, 120, 120, L, 57, 0},
-    {"c rock over clay", 10, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 100, 120, 5, 7, 120, L, 65, 0},
-    {"c interface at the tip: upper", 6, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 1, 2, 9, 11, 120, 120, 2, 0},
-    {"c cemented silt without c is cohesionless", 15, 6, Fn::C, &SoilProfileArea::CohesionOrQu, 3, 0, 1, 1, 120, L, 0, 0},
-    {"c cemented silt with c is cohesive", 15, 6, Fn::C, &SoilProfileArea::CohesionOrQu, 3, 4, 1, 1, 120, L, 4, 0},
-    {"c sand over user curves: error 30", 6, 17, Fn::C, &SoilProfileArea::CohesionOrQu, 1, 2, 3, 4, 120, L, 0, 230},
-    {"c within 1e-6 below the deepest point", 1, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 5, 7, 9, 11, 240.0000005, L, 11, 0},
-    {"c 2e-6 below the deepest point: error 5", 1, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 5, 7, 9, 11, 240.000002, L, 0, 105},
-    {"phi mean at an interface", 6, 6, Fn::Phi, &SoilProfileArea::FrictionAngle, 30, 30, 34, 34, 120, L, 32, 0},
-    {"phi at the tip: upper", 6, 6, Fn::Phi, &SoilProfileArea::FrictionAngle, 30, 30, 34, 34, 120, 120, 30, 0},
-    {"phi below the profile: error 4", 6, 6, Fn::Phi, &SoilProfileArea::FrictionAngle, 30, 30, 34, 34, 240.5, L, 0, 104},
-    {"e50 from the upper side", 1, 1, Fn::E50, &SoilProfileArea::Epsilon50, 0.01, 0.01, 0, 0, 120, L, 0.01, 0},
-    {"e50 from the lower side", 1, 1, Fn::E50, &SoilProfileArea::Epsilon50, 0, 0, 0.01, 0.01, 120, L, 0.01, 0},
+    {"c clay over sand: the clay", 1, 6, Fn::C, &SoilProfileArea::CohesionOrQu, 5, 7, 1, 1, 120, L,
+     7, 0},
+    {"c sand over clay: the clay", 6, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 1, 2, 9, 11, 120, L,
+     9, 0},
+    {"c sand over sand: zero", 6, 6, Fn::C, &SoilProfileArea::CohesionOrQu, 1, 2, 3, 4, 120, L, 0,
+     0},
+    {"c clay over clay: mean", 1, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 5, 7, 9, 11, 120, L, 8,
+     0},
+    {"c clay over rock", 1, 10, Fn::C, &SoilProfileArea::CohesionOrQu, 5, 7, 100, 120, 120, L, 57,
+     0},
+    {"c rock over clay", 10, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 100, 120, 5, 7, 120, L, 65,
+     0},
+    {"c interface at the tip: upper", 6, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 1, 2, 9, 11, 120,
+     120, 2, 0},
+    {"c cemented silt without c is cohesionless", 15, 6, Fn::C, &SoilProfileArea::CohesionOrQu, 3,
+     0, 1, 1, 120, L, 0, 0},
+    {"c cemented silt with c is cohesive", 15, 6, Fn::C, &SoilProfileArea::CohesionOrQu, 3, 4, 1, 1,
+     120, L, 4, 0},
+    {"c sand over user curves: error 30", 6, 17, Fn::C, &SoilProfileArea::CohesionOrQu, 1, 2, 3, 4,
+     120, L, 0, 230},
+    {"c within 1e-6 below the deepest point", 1, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 5, 7, 9,
+     11, 240.0000005, L, 11, 0},
+    {"c 2e-6 below the deepest point: error 5", 1, 1, Fn::C, &SoilProfileArea::CohesionOrQu, 5, 7,
+     9, 11, 240.000002, L, 0, 105},
+    {"phi mean at an interface", 6, 6, Fn::Phi, &SoilProfileArea::FrictionAngle, 30, 30, 34, 34,
+     120, L, 32, 0},
+    {"phi at the tip: upper", 6, 6, Fn::Phi, &SoilProfileArea::FrictionAngle, 30, 30, 34, 34, 120,
+     120, 30, 0},
+    {"phi below the profile: error 4", 6, 6, Fn::Phi, &SoilProfileArea::FrictionAngle, 30, 30, 34,
+     34, 240.5, L, 0, 104},
+    {"e50 from the upper side", 1, 1, Fn::E50, &SoilProfileArea::Epsilon50, 0.01, 0.01, 0, 0, 120,
+     L, 0.01, 0},
+    {"e50 from the lower side", 1, 1, Fn::E50, &SoilProfileArea::Epsilon50, 0, 0, 0.01, 0.01, 120,
+     L, 0.01, 0},
     {"J mean", 2, 2, Fn::J, &SoilProfileArea::J_Factor, 0.5, 0.5, 0.25, 0.25, 120, L, 0.375, 0},
-    {"J below the profile: zero", 2, 2, Fn::J, &SoilProfileArea::J_Factor, 0.5, 0.5, 0.25, 0.25, 240.5, L, 0, 0},
+    {"J below the profile: zero", 2, 2, Fn::J, &SoilProfileArea::J_Factor, 0.5, 0.5, 0.25, 0.25,
+     240.5, L, 0, 0},
     {"RQD 0 above 40 below", 10, 10, Fn::RQD, &SoilProfileArea::RQD, 0, 0, 40, 40, 120, L, 40, 0},
-    {"RQD 30 above 40 below", 10, 10, Fn::RQD, &SoilProfileArea::RQD, 30, 30, 40, 40, 120, L, 35, 0},
+    {"RQD 30 above 40 below", 10, 10, Fn::RQD, &SoilProfileArea::RQD, 30, 30, 40, 40, 120, L, 35,
+     0},
     {"RQD 100 accepted", 10, 10, Fn::RQD, &SoilProfileArea::RQD, 100, 100, 100, 100, 60, L, 100, 0},
-    {"RQD 100.5: error 49", 10, 10, Fn::RQD, &SoilProfileArea::RQD, 100.5, 100.5, 40, 40, 60, L, 0, 149},
-    {"k_rm of the lower layer", 10, 10, Fn::Krm, &SoilProfileArea::k_rm, 0.0005, 0.0005, 0.0001, 0.0001, 120, L, 0.0001, 0},
-    {"k_rm of the upper when the lower has none", 10, 10, Fn::Krm, &SoilProfileArea::k_rm, 0.0005, 0.0005, 0, 0, 120, L, 0.0005, 0},
-    {"qu rock over rock: mean", 13, 13, Fn::HBqu, &SoilProfileArea::QuMassiveRock, 1000, 1200, 2000, 2400, 120, L, 1600, 0},
-    {"qu rock over sand: the rock", 13, 6, Fn::HBqu, &SoilProfileArea::QuMassiveRock, 1000, 1200, 5, 5, 120, L, 1200, 0},
+    {"RQD 100.5: error 49", 10, 10, Fn::RQD, &SoilProfileArea::RQD, 100.5, 100.5, 40, 40, 60, L, 0,
+     149},
+    {"k_rm of the lower layer", 10, 10, Fn::Krm, &SoilProfileArea::k_rm, 0.0005, 0.0005, 0.0001,
+     0.0001, 120, L, 0.0001, 0},
+    {"k_rm of the upper when the lower has none", 10, 10, Fn::Krm, &SoilProfileArea::k_rm, 0.0005,
+     0.0005, 0, 0, 120, L, 0.0005, 0},
+    {"qu rock over rock: mean", 13, 13, Fn::HBqu, &SoilProfileArea::QuMassiveRock, 1000, 1200, 2000,
+     2400, 120, L, 1600, 0},
+    {"qu rock over sand: the rock", 13, 6, Fn::HBqu, &SoilProfileArea::QuMassiveRock, 1000, 1200, 5,
+     5, 120, L, 1200, 0},
 };
 
 class LookupInterfaces : public SoilTest {};

@@ -69,7 +69,8 @@ Expected Evaluate(const ClayCase& cc, const Soil& s, double slope_factor = 1.0) 
 double Listed_Y(const ClayCase& c, int k) {
     if (!c.cyclic) return k == 17 ? 8.5 : std::pow(2.0 * (k - 1) / 15.0, 3);
     if (c.api) {
-        const double r[] = {0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1.0, 1.5, 2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
+        const double r[] = {0,   0.05, 0.1, 0.2, 0.3, 0.4, 0.5,  0.6, 0.8,
+                            1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
         return r[k - 1];
     }
     if (k <= 14) return 3.0 * std::pow((k - 1) / 14.0, 3);
@@ -109,7 +110,8 @@ TEST_P(ClayCurves, ListedCurveMatchesTheCriterion) {
     const double depth_unit = c.si ? 1.0 : 12.0;
     Expect_Near_Listed(lc.value("Depth of p-y curve below pile head"), s.depth / depth_unit, 1e-3);
     Expect_Near_Listed(lc.value(c.api ? "pu_s" : "Static pu_s for flat ground"), e.pu_flat, 1e-3);
-    Expect_Near_Listed(lc.value(c.api ? "pu_d" : "Static pu_d for flat ground"), 9 * e.c * s.b, 1e-3);
+    Expect_Near_Listed(lc.value(c.api ? "pu_d" : "Static pu_d for flat ground"), 9 * e.c * s.b,
+                       1e-3);
     Expect_Near_Listed(lc.value(c.api ? "pu_static" : "Positive-y, static pu"), e.pu, 1e-3);
     Expect_Near_Listed(lc.value("y_50"), e.y50, 1e-5);
     Expect_Near_Listed(lc.value("p-multiplier"), kPm, 1e-3);
@@ -132,7 +134,8 @@ TEST_P(ClayCurves, ListedCurveMatchesTheCriterion) {
     EXPECT_NE(plot[0].find("Line 6 : number of output p-y curves"), std::string::npos);
     EXPECT_EQ(plot[1].substr(15, 5), "   17");
     EXPECT_EQ(plot[1].back(), '1'); // curve no. 1
-    EXPECT_NE(plot[18].find(c.si ? "Line 8(17): y(m),  p(kN/m),  for " : "Line 8(17): y(in), p(lb/in), for "),
+    EXPECT_NE(plot[18].find(c.si ? "Line 8(17): y(m),  p(kN/m),  for "
+                                 : "Line 8(17): y(in), p(lb/in), for "),
               std::string::npos);
 }
 
@@ -162,8 +165,10 @@ TEST_P(ClayCurves, SecantModulusIsTheListedCurveOverTheRelativeDeflection) {
     Nodes.Deflection_at_Node(1) = 1e-7 * e.y50;
     PYState.i_First_Node = 1;
     PYState.i_Last_Node = 17;
-    if (c.api) Compute_PY_API_Soft_Clay(1);
-    else Compute_PY_Soft_Clay(1);
+    if (c.api)
+        Compute_PY_API_Soft_Clay(1);
+    else
+        Compute_PY_Soft_Clay(1);
     ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
     for (int k = 2; k <= 17; ++k) {
         SCOPED_TRACE(k);
@@ -174,12 +179,13 @@ TEST_P(ClayCurves, SecantModulusIsTheListedCurveOverTheRelativeDeflection) {
     EXPECT_NEAR(Nodes.Es_at_Node(1), e.Es_lim(), 1e-9 * e.Es_lim());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCriteria, ClayCurves,
-                         ::testing::Values(ClayCase{false, false, false}, ClayCase{false, false, true},
-                                           ClayCase{false, true, false}, ClayCase{false, true, true},
-                                           ClayCase{true, false, false}, ClayCase{true, false, true},
-                                           ClayCase{true, true, false}, ClayCase{true, true, true}),
-                         [](const auto& info) { return Name(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    AllCriteria, ClayCurves,
+    ::testing::Values(ClayCase{false, false, false}, ClayCase{false, false, true},
+                      ClayCase{false, true, false}, ClayCase{false, true, true},
+                      ClayCase{true, false, false}, ClayCase{true, false, true},
+                      ClayCase{true, true, false}, ClayCase{true, true, true}),
+    [](const auto& info) { return Name(info.param); });
 
 class ClayEdges : public SoilTest {
   protected:
@@ -200,8 +206,10 @@ TEST_F(ClayEdges, ZeroCohesionAtTheGroundGivesNoResistanceInsteadOfNaN) {
         tarvo::Run.reset();
         Clay(code, 0.0, 0.0); // c = 0 and gamma = 0 at the head: c J + b gamma is 0
         PYState.i_First_Node = PYState.i_Last_Node = 1;
-        if (code == 1) Compute_PY_Soft_Clay(1);
-        else Compute_PY_API_Soft_Clay(1);
+        if (code == 1)
+            Compute_PY_Soft_Clay(1);
+        else
+            Compute_PY_API_Soft_Clay(1);
         EXPECT_EQ(tarvo::Run.i_Error_Code, 0);
         EXPECT_EQ(Nodes.Es_at_Node(1), 0.0);
     }
@@ -215,8 +223,10 @@ TEST_F(ClayEdges, ZeroCohesionBelowTheFirstNodeIsAnInputError) {
         Column(SoilProfile.CohesionOrQu, 1, 0.0, 0.0);
         PYState.i_First_Node = 1;
         PYState.i_Last_Node = 2;
-        if (code == 1) Compute_PY_Soft_Clay(1);
-        else Compute_PY_API_Soft_Clay(1);
+        if (code == 1)
+            Compute_PY_Soft_Clay(1);
+        else
+            Compute_PY_API_Soft_Clay(1);
         EXPECT_EQ(tarvo::Run.i_Error_Code, expected);
     }
 }
@@ -258,10 +268,12 @@ TEST_F(ClayEdges, SlopingGroundListsBothDirections) {
     const auto plot = plot_lines();
     ASSERT_EQ(plot.size(), 1u + 2u * 18u);
     EXPECT_EQ(plot[0].substr(0, 5), "    2");
-    EXPECT_NE(plot[1].find("Line 7:  (+) Soft clay p-y curve depth (in), no. p-y points on curve no. 1"),
-              std::string::npos);
-    EXPECT_NE(plot[19].find("Line 7:  (-) Soft clay p-y curve depth (in), no. p-y points on curve no. 2"),
-              std::string::npos);
+    EXPECT_NE(
+        plot[1].find("Line 7:  (+) Soft clay p-y curve depth (in), no. p-y points on curve no. 1"),
+        std::string::npos);
+    EXPECT_NE(
+        plot[19].find("Line 7:  (-) Soft clay p-y curve depth (in), no. p-y points on curve no. 2"),
+        std::string::npos);
     EXPECT_EQ(plot[19].substr(20, 5), "    2");
 }
 

@@ -1,0 +1,102 @@
+// Node ranges of the soil layers and the shape rules of elastic sections at a depth.
+#include <cmath>
+
+#include "pile_fixture.h"
+
+namespace tarvo::test {
+namespace {
+
+void Layers(std::initializer_list<std::pair<double, double>> layers) {
+    int a = 0;
+    for (const auto& [top, bottom] : layers) {
+        ++a;
+        SoilProfile.XLayerTop(a) = top;
+        SoilProfile.XLayerBottom(a) = bottom;
+    }
+    SoilProfile.i_Number_of_Layers = a;
+}
+
+TEST(NodeAssignment, ThinLayerBetweenNodesHoldsNone) {
+    Reset_All();
+    Uniform_Pile(10, 10.0, 1.0, 1.0); // nodes at depths 0, 1, ..., 10
+    Layers({{0.0, 3.2}, {3.2, 3.7}, {3.7, 20.0}});
+    Assign_Nodes_To_Layers(Nodes.Num_Nodes);
+    EXPECT_EQ(SoilProfile.i_TopNodeInLayer(1), 1);
+    EXPECT_EQ(SoilProfile.i_BottomNodeInLayer(1), 4);
+    EXPECT_EQ(SoilProfile.i_TopNodeInLayer(2), 0);
+    EXPECT_EQ(SoilProfile.i_BottomNodeInLayer(2), 0);
+    EXPECT_EQ(SoilProfile.i_TopNodeInLayer(3), 5);
+    EXPECT_EQ(SoilProfile.i_BottomNodeInLayer(3), 11);
+}
+
+TEST(NodeAssignment, OutputDepthsNeverReadPastTheirCount) {
+    Reset_All();
+    Nodes.Vert_Depth_at_Node(1) = 1.0;
+    Nodes.Vert_Depth_at_Node(2) = 2.0;
+    Nodes.Vert_Depth_at_Node(3) = 99.0; // not an output depth
+    Layers({{0.0, 1.5}, {2.5, 10.0}});
+    Assign_PY_Output_Depths_To_Layers(2);
+    // No output depth reaches the top of layer 2: its candidate is the last depth.
+    EXPECT_EQ(SoilProfile.i_TopNodeInLayer(1), 1);
+    EXPECT_EQ(SoilProfile.i_BottomNodeInLayer(1), 1);
+    EXPECT_EQ(SoilProfile.i_TopNodeInLayer(2), 2);
+    EXPECT_EQ(SoilProfile.i_BottomNodeInLayer(2), 2);
+}
+
+TEST(LineCoefficients, ThroughTwoPointsAndLevel) {
+    double slope = 0, intercept = 0;
+    Compute_Line_Coefficients(2.0, 6.0, 1.0, 9.0, slope, intercept);
+    EXPECT_DOUBLE_EQ(slope, 2.0);
+    EXPECT_DOUBLE_EQ(intercept, -3.0);
+    Compute_Line_Coefficients(2.0, 2.0, 5.0, 5.0, slope, intercept); // no division
+    EXPECT_EQ(slope, 0.0);
+    EXPECT_EQ(intercept, 5.0);
+}
+
+// A tapered rectangular elastic section over 0-10: width 2 to 4, depth 3, modulus 100.
+void Tapered_Rectangle(double area_top) {
+    Reset_All();
+    Uniform_Pile(10, 10.0, 1.0, 1.0);
+    PileSection& s = Sections.PileSections(1);
+    s.i_SectionType = 11;
+    s.i_ElasticShape = 1;
+    s.rd_ElasticModulus = 100.0;
+    s.rd_WidthTop = 2.0, s.rd_WidthBottom = 4.0;
+    s.rd_DepthTop = s.rd_DepthBottom = 3.0;
+    s.rd_AreaTop = area_top, s.rd_AreaBottom = 12.0;
+    s.rd_InertiaTop = 2.0 * 27.0 / 12.0, s.rd_InertiaBottom = 4.0 * 27.0 / 12.0;
+    Get_Pile_Properties_At_Depth(5.0);
+}
+
+TEST(PileProperties, TaperedRectangleMatchingItsShape) {
+    Tapered_Rectangle(6.0);
+    EXPECT_DOUBLE_EQ(Nodes.rd_Pile_Width, 3.0);
+    EXPECT_DOUBLE_EQ(Nodes.rd_Pile_Area, 9.0);
+    EXPECT_DOUBLE_EQ(Nodes.rd_Pile_Inertia, 3.0 * 27.0 / 12.0);
+    EXPECT_DOUBLE_EQ(Nodes.rd_Pile_EI, 100.0 * 3.0 * 27.0 / 12.0);
+}
+
+TEST(PileProperties, TaperedRectangleFallsBackToEquivalentDepths) {
+    Tapered_Rectangle(7.0); // area 7 is not 2 x 3
+    EXPECT_DOUBLE_EQ(Nodes.rd_Pile_Area, 9.5);
+    const double t = (std::cbrt(12.0 * 4.5 / 3.0) + std::cbrt(12.0 * 9.0 / 3.0)) / 2.0;
+    EXPECT_NEAR(Nodes.rd_Pile_Inertia, 3.0 * t * t * t / 12.0, 1e-12);
+}
+
+TEST(PileProperties, PipeWithoutWallGivesNoRingInsteadOfDividingByZero) {
+    Reset_All();
+    Uniform_Pile(10, 10.0, 1.0, 1.0);
+    PileSection& s = Sections.PileSections(1);
+    s.i_SectionType = 11;
+    s.i_ElasticShape = 3;
+    s.rd_ElasticModulus = 100.0;
+    s.rd_WidthTop = 2.0, s.rd_WidthBottom = 4.0;
+    s.rd_AreaTop = 1.0, s.rd_InertiaTop = 1.0; // inputs that match no pipe
+    Get_Pile_Properties_At_Depth(5.0);
+    EXPECT_TRUE(std::isfinite(Nodes.rd_Pile_Area));
+    EXPECT_TRUE(std::isfinite(Nodes.rd_Pile_EI));
+    EXPECT_DOUBLE_EQ(Nodes.rd_Pile_Width, 3.0);
+}
+
+} // namespace
+} // namespace tarvo::test
