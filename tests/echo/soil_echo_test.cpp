@@ -176,7 +176,7 @@ TEST_F(EchoTest, SummaryShowsOnlyTheColumnsOfThePresentCodes) {
     EXPECT_EQ(report[title], std::string(24, ' ') + "Summary of Input Soil Properties");
     EXPECT_EQ(report[title + 3], std::string("Layer         Soil Type          Layer      "
                                              "Effective   ") +
-                                     " Undrained   " + " Angle of   " + "    E50      " +
+                                     " Undrained   " + " Angle of    " + "    E50      " +
                                      std::string(13, ' '));
     std::string rule = "-----   -------------------   ----------   ----------   ";
     for (int c = 0; c < 4; ++c) rule += "----------   ";
