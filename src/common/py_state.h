@@ -19,6 +19,7 @@ struct PYStateArea {
     int32_t i_Movement_Direction = 0;
     int32_t Num_Movement_Directions = 1;
     int32_t Num_Rock_Layers = 0; // rock layers passed so far in the current pass
+    int32_t i_Iteration = 0;     // number of the solution within the load case (1: first pass)
     double J_SoftClay = 0.5;     // J of the soft clay criterion, set at the start of a call
     bool b_AtNode = false;       // the last strength lookup was at a layer interface
     Array1<double, kMaxPYOutputDepths> XPYOutputDepth; // vertical depth of output depth j

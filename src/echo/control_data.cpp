@@ -23,7 +23,9 @@ namespace tarvo {
 
 namespace {
 
-std::string Unit(const std::string& label) { return std::string(trim(label)); }
+std::string Unit(const std::string& label) {
+    return std::string(trim(label));
+}
 
 void Empty_Lines(int count) {
     for (int k = 0; k < count; ++k) ReportFile.line();
@@ -45,7 +47,8 @@ std::string Fixed(double v, int width, int decimals) {
 
 void Soil_Movement_Table(int32_t profile) {
     ReportFile.line("Point       Depth X     Soil Movement");
-    Units_Line({{16, Unit(UnitLabels.UnitLabel_Depth)}, {31, Unit(UnitLabels.UnitLabel_Deflection)}});
+    Units_Line(
+        {{16, Unit(UnitLabels.UnitLabel_Depth)}, {31, Unit(UnitLabels.UnitLabel_Deflection)}});
     ReportFile.line("-----     ----------    -------------");
     const int32_t n =
         std::clamp(Loading.Num_SoilMovement_Points(profile), 0, kMaxSoilMovementPoints);
@@ -66,7 +69,9 @@ void Distributed_Load_Table(int32_t profile) {
                         Fixed(Loading.rd_DistLoad(i, profile), 20, 3));
 }
 
-int32_t Listed_Load_Cases() { return std::clamp(Loading.Num_Loads, 0, kMaxLoadCases); }
+int32_t Listed_Load_Cases() {
+    return std::clamp(Loading.Num_Loads, 0, kMaxLoadCases);
+}
 
 } // namespace
 
@@ -85,11 +90,13 @@ void Echo_Kmatrix_Control_Data() {
         ReportFile.line();
         break;
     case 1:
-        ReportFile.line("  Computation Method 1 - Use maximum displacements computed for Load Case 1");
+        ReportFile.line(
+            "  Computation Method 1 - Use maximum displacements computed for Load Case 1");
         ReportFile.line();
         break;
     case 2:
-        ReportFile.line("  Computation Method 2 - Use user-specified maximum pile-head displacements");
+        ReportFile.line(
+            "  Computation Method 2 - Use user-specified maximum pile-head displacements");
         ReportFile.line();
         Echo_Real_Line("  - Maximum pile-head displacement", k.rd_Kmatrix_Max_Deflection,
                        UnitLabels.UnitLabel_Deflection);

@@ -119,8 +119,7 @@ void Echo_Program_Options() {
         Option_Line(Options.b_UseTipShear,
                     " - Analysis includes tip shear resistance for short pile or shaft",
                     " - Input of shear resistance at the pile tip not selected");
-        Option_Line(Options.b_ComputeKmatrix,
-                    " - Compute pile-head foundation stiffness matrix  ",
+        Option_Line(Options.b_ComputeKmatrix, " - Compute pile-head foundation stiffness matrix  ",
                     " - Computation of pile-head foundation stiffness matrix not selected");
         Option_Line(Options.b_ComputePushover,
                     " - Compute push-over analysis of pile for specified deflections",
@@ -142,8 +141,7 @@ void Echo_Program_Options() {
                             "bending moment,");
             ReportFile.line("   and maximum shear force in output report file.");
         } else {
-            ReportFile.line(
-                " - Values of pile-head deflection, bending moment, shear force, and ");
+            ReportFile.line(" - Values of pile-head deflection, bending moment, shear force, and ");
             ReportFile.line("   soil reaction are printed for full length of pile.");
             Write_Label(" - Printing Increment (nodal spacing of output points)");
             ReportFile.line(Int_Text(Options.i_Print_Increment));

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "common/run_state.h"
 #include "common/constants.h"
 #include "common/options.h"
 #include "common/pile_sections.h"
 #include "common/py_modifiers.h"
+#include "common/run_state.h"
 #include "common/section_work.h"
 #include "common/soil_profile.h"
 #include "echo/echo.h"
@@ -27,11 +27,17 @@ void Fail(const std::vector<std::string>& message, const char* tag, int32_t code
     Set_Error_Code(tag, code);
 }
 
-std::string Exp12(double v) { return Format_Exponent(v, 12, 4, decimal_symbol()); }
-std::string Fix12(double v) { return Format_Fixed(v, 12, 4, decimal_symbol()); }
+std::string Exp12(double v) {
+    return Format_Exponent(v, 12, 4, decimal_symbol());
+}
+std::string Fix12(double v) {
+    return Format_Fixed(v, 12, 4, decimal_symbol());
+}
 
 // A number of cycles that is not a number fails the range checks like one below 2.
-bool Cycles_Below_Two(double cycles) { return !(cycles >= 2.0); }
+bool Cycles_Below_Two(double cycles) {
+    return !(cycles >= 2.0);
+}
 
 void Check_Number_Of_Cycles() {
     const double cycles = Options.rd_Number_of_Cycles;
@@ -50,15 +56,18 @@ bool Final_Checks(bool ei_only) {
     const int32_t points = Sections.Num_SectionDepths;
     if (points < 2 || points > 2 * kMaxSections) {
         std::vector<std::string> message = {
-            "", "", "**** Input Data Error No. 17 ****", "",
+            "",
+            "",
+            "**** Input Data Error No. 17 ****",
+            "",
             "The number of points to define the pile properties is 2 to 40, not the input value "
             "of " +
                 Int_Text(points),
             ""};
         if (points == 1)
-            message.insert(message.end(), {"The number of input values for pile diameter = 1 ",
-                                           "Please add the properties for the tip of the pile.",
-                                           ""});
+            message.insert(message.end(),
+                           {"The number of input values for pile diameter = 1 ",
+                            "Please add the properties for the tip of the pile.", ""});
         Fail(message, "INP00017", 117);
         return false;
     }

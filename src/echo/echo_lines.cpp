@@ -50,7 +50,9 @@ void Write_Message_Both(const std::vector<std::string>& lines, bool report_first
     }
 }
 
-std::string Int_Text(int64_t value) { return Format_Integer_Minimal(value); }
+std::string Int_Text(int64_t value) {
+    return Format_Integer_Minimal(value);
+}
 
 std::string Fixed_Text(double value, int decimals) {
     return std::string(trim(Format_Fixed(value, 40, decimals, decimal_symbol())));

@@ -120,17 +120,31 @@ const std::string kBlank10(10, ' ');
 
 const std::array<SummaryColumn, 15>& Summary_Columns() {
     static const std::array<SummaryColumn, 15> columns = {{
-        {{" Undrained", " Cohesion ", "    psf   "}, "    kPa   ", {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "SoftClyJ", "HyLiqSnd"}},
-        {{" Angle of ", " Friction ", "    deg.  "}, "   deg.   ", {"Sand", "API Sand", "Cem Silt"}},
-        {{" Uniaxial ", "    qu    ", "    psi   "}, "    kPa   ", {"Vuggy LS", "WeakRock", "MassRock"}},
+        {{" Undrained", " Cohesion ", "    psf   "},
+         "    kPa   ",
+         {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "SoftClyJ", "HyLiqSnd"}},
+        {{" Angle of ", " Friction ", "    deg.  "},
+         "   deg.   ",
+         {"Sand", "API Sand", "Cem Silt"}},
+        {{" Uniaxial ", "    qu    ", "    psi   "},
+         "    kPa   ",
+         {"Vuggy LS", "WeakRock", "MassRock"}},
         {{"          ", "   RQD %  ", "          "}, "          ", {"WeakRock"}},
-        {{"    E50   ", "    or    ", "    krm   "}, "    krm   ", {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "WeakRock", "HyLiqSnd"}},
+        {{"    E50   ", "    or    ", "    krm   "},
+         "    krm   ",
+         {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "WeakRock", "HyLiqSnd"}},
         {{"          ", "     J    ", "  Factor  "}, "  Factor  ", {"SoftClyJ"}},
-        {{"          ", "    kpy   ", "    pci   "}, "   kN/m3  ", {"Sand", "API Sand", "StfClyBW", "StfClyAK", "Cem Silt"}},
+        {{"          ", "    kpy   ", "    pci   "},
+         "   kN/m3  ",
+         {"Sand", "API Sand", "StfClyBW", "StfClyAK", "Cem Silt"}},
         {{" Rock Mass", "  Modulus ", "    psi   "}, "    kPa   ", {"WeakRock", "MassRock"}},
         {{" Geologic ", " Strength ", "   Index  "}, "   Index  ", {"MassRock"}},
-        {{"  In-situ ", "   Test   ", "   Type   "}, "   Type   ", {"Piedmont", "KS Loess", "HyLiqSnd"}},
-        {{"  In-situ ", "   Test   ", " Property "}, " Property ", {"Piedmont", "KS Loess", "HyLiqSnd"}},
+        {{"  In-situ ", "   Test   ", "   Type   "},
+         "   Type   ",
+         {"Piedmont", "KS Loess", "HyLiqSnd"}},
+        {{"  In-situ ", "   Test   ", " Property "},
+         " Property ",
+         {"Piedmont", "KS Loess", "HyLiqSnd"}},
         {{"  Elastic ", " Subgrade ", " Mod. pci "}, "Mod. kN/m3", {"Elast SG"}},
         {{" Int. Rock", "  Modulus ", "    psi   "}, "    kPa   ", {"MassRock"}},
         {{"Hoek-Brown", " Material ", " Index, mi"}, " Index, mi", {"MassRock"}},
@@ -147,7 +161,9 @@ void Cell_Text(std::string_view text10) {
     Write_Text_Cell(text10);
     Write_Blanks(3);
 }
-void Cell_Dash() { Cell_Text("    --    "); }
+void Cell_Dash() {
+    Cell_Text("    --    ");
+}
 void Cell_Default_Or(double v) {
     if (v == 0.0)
         Cell_Text("  default ");
@@ -215,11 +231,20 @@ void Summary_Cell(int32_t c, int32_t i, int32_t p) {
         double value = 0.0;
         if (Layer_Is(i, {"Piedmont"})) {
             switch (sp.i_FieldTestType(p)) {
-            case 1: name = "    SPT      ", value = sp.SPT_N(p); break;
-            case 2: name = "    CPT      ", value = sp.ConeTipQc(p); break;
-            case 3: name = "    DMT      ", value = sp.DilatometerModulus(p); break;
-            case 4: name = "    PMT      ", value = sp.PressuremeterModulus(p); break;
-            default: break;
+            case 1:
+                name = "    SPT      ", value = sp.SPT_N(p);
+                break;
+            case 2:
+                name = "    CPT      ", value = sp.ConeTipQc(p);
+                break;
+            case 3:
+                name = "    DMT      ", value = sp.DilatometerModulus(p);
+                break;
+            case 4:
+                name = "    PMT      ", value = sp.PressuremeterModulus(p);
+                break;
+            default:
+                break;
             }
         } else if (Layer_Is(i, {"KS Loess"})) {
             name = "    CPT      ", value = sp.ConeTipQc(p);

@@ -74,8 +74,8 @@ void Echo_Input_MPhi_Section(int32_t n) {
     PileSection& s = Sections.PileSections(n);
     Echo_Real_Line("   Length of section", s.rd_Length, UnitLabels.UnitLabel_Depth);
     Echo_Real_Line("   Section diameter", s.rd_Diameter, UnitLabels.UnitLabel_Deflection);
-    Echo_Real_Line("   Shear capacity of section", s.rd_ShearCapacity > 0.0 ? s.rd_ShearCapacity : 0.0,
-                   UnitLabels.UnitLabel_Force);
+    Echo_Real_Line("   Shear capacity of section",
+                   s.rd_ShearCapacity > 0.0 ? s.rd_ShearCapacity : 0.0, UnitLabels.UnitLabel_Force);
     Echo_Integer_Line("   Number of axial thrust force values", s.Num_MEI_Thrusts);
 
     const int32_t num_curves = std::clamp(s.Num_MEI_Thrusts, 0, kMaxMEICurves);

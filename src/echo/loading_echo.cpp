@@ -8,12 +8,12 @@
 #include <cmath>
 #include <string>
 
-#include "common/run_state.h"
 #include "common/batter_slope.h"
 #include "common/loading.h"
 #include "common/options.h"
 #include "common/pile_sections.h"
 #include "common/py_output_request.h"
+#include "common/run_state.h"
 #include "common/soil_profile.h"
 #include "common/text.h"
 #include "common/tip_shear.h"
@@ -28,7 +28,9 @@ namespace tarvo {
 
 namespace {
 
-std::string Unit(const std::string& label) { return std::string(trim(label)); }
+std::string Unit(const std::string& label) {
+    return std::string(trim(label));
+}
 
 } // namespace
 
@@ -87,16 +89,15 @@ void Echo_Pile_Head_Loading() {
         }
         End_Report_Line();
     }
-    Write_Block(ReportFile,
-                {"", "V = shear force applied normal to pile axis",
-                 "M = bending moment applied to pile head",
-                 "y = lateral deflection normal to pile axis",
-                 "S = pile slope relative to original pile batter angle",
-                 "R = rotational stiffness applied to pile head",
-                 "Values of top y vs. pile lengths can be computed only for load types with",
-                 "specified shear loading (Load Types 1, 2, and 3).",
-                 "Thrust force is assumed to be acting axially for all pile batter angles.", "",
-                 ""});
+    Write_Block(
+        ReportFile,
+        {"", "V = shear force applied normal to pile axis",
+         "M = bending moment applied to pile head", "y = lateral deflection normal to pile axis",
+         "S = pile slope relative to original pile batter angle",
+         "R = rotational stiffness applied to pile head",
+         "Values of top y vs. pile lengths can be computed only for load types with",
+         "specified shear loading (Load Types 1, 2, and 3).",
+         "Thrust force is assumed to be acting axially for all pile batter angles.", "", ""});
 }
 
 void Echo_Tip_Shear_Curve() {
@@ -114,8 +115,8 @@ void Echo_Tip_Shear_Curve() {
     const int32_t n = std::clamp(t.Num_Tip_Shear_Points, 0, kMaxTipShearPoints);
     for (int32_t i = 1; i <= n; ++i)
         ReportFile.line(Format_Integer(i, 4) + std::string(5, ' ') +
-                        Format_Fixed(t.Tip_Shear_Deflection(i), 10, 3, sym) +
-                        std::string(10, ' ') + Format_Fixed(t.Tip_Shear_Force(i), 10, 3, sym));
+                        Format_Fixed(t.Tip_Shear_Deflection(i), 10, 3, sym) + std::string(10, ' ') +
+                        Format_Fixed(t.Tip_Shear_Force(i), 10, 3, sym));
 
     // The curve must start at zero displacement and increase; a value that is not a number
     // fails like a wrong one.
@@ -180,8 +181,7 @@ void Echo_PY_Output_Depths() {
                          "Problem:  A depth above the ground surface was specified for the "
                          "printing ",
                          "          of a p-y curve.", "",
-                         "Solution: Specify a depth between the ground surface and pile tip.",
-                         ""});
+                         "Solution: Specify a depth between the ground surface and pile tip.", ""});
             Set_Error_Code("INP00029", 129);
             return;
         }

@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "common/run_state.h"
 #include "common/options.h"
 #include "common/pile_sections.h"
+#include "common/run_state.h"
 #include "common/soil_profile.h"
 #include "common/text.h"
 #include "common/units.h"
@@ -49,7 +49,9 @@ const std::array<PlainType, 11> kPlainTypes = {{
      false,
      {{{"   Casing outside diameter", &PileSection::rd_Diameter}}}},
     {4, "steel pipe pile", false, {{{"   Pile diameter", &PileSection::rd_Diameter}}}},
-    {5, "round prestressed concrete pile", false,
+    {5,
+     "round prestressed concrete pile",
+     false,
      {{{"   Pile Diameter", &PileSection::rd_Diameter}}}},
     {6,
      "circular prestressed concrete pile with void",
@@ -67,15 +69,16 @@ const std::array<PlainType, 11> kPlainTypes = {{
      {{{"   Pile Width", &PileSection::rd_Diameter},
        {"   Void Diameter", &PileSection::rd_VoidDiameter},
        {"   Corner Chamfer", &PileSection::rd_CornerChamfer}}}},
-    {9, "octagonal prestressed concrete pile", true,
+    {9,
+     "octagonal prestressed concrete pile",
+     true,
      {{{"   Pile Width", &PileSection::rd_Diameter}}}},
     {10,
      "octagonal prestressed concrete pile with void",
      true,
      {{{"   Pile Width", &PileSection::rd_Diameter},
        {"   Void Diameter", &PileSection::rd_VoidDiameter}}}},
-    {15, "H strong axis steel pile", false,
-     {{{"   Pile width", &PileSection::rd_SectionWidth}}}},
+    {15, "H strong axis steel pile", false, {{{"   Pile width", &PileSection::rd_SectionWidth}}}},
 }};
 
 void Type_Line(int32_t n, std::string_view wording, bool article_an) {
@@ -92,8 +95,8 @@ void Dimension_Line(std::string_view label, double value) {
 }
 
 void Shear_Line(const PileSection& s) {
-    Echo_Real_Line("   Shear capacity of section", s.rd_ShearCapacity > 0.0 ? s.rd_ShearCapacity : 0.0,
-                   UnitLabels.UnitLabel_Force);
+    Echo_Real_Line("   Shear capacity of section",
+                   s.rd_ShearCapacity > 0.0 ? s.rd_ShearCapacity : 0.0, UnitLabels.UnitLabel_Force);
 }
 
 void AISC_Text_Lines(const PileSection& s, std::string_view prefix) {
@@ -167,8 +170,7 @@ void Echo_Section_Lines(int32_t n) {
         if (pipe)
             Dimension_Line("   Pile diameter", s.rd_Diameter);
         else
-            Dimension_Line("   Pile width",
-                           type == 17 ? s.rd_SectionWidth : s.rd_SectionDepth);
+            Dimension_Line("   Pile width", type == 17 ? s.rd_SectionWidth : s.rd_SectionDepth);
         Shear_Line(s);
         return;
     }
@@ -198,7 +200,8 @@ void Echo_Pile_Properties() {
     ReportFile.line();
     ReportFile.line(
         "p-y curves are computed using pile diameter values interpolated with depth over ");
-    ReportFile.line("the length of the pile. A summary of values of pile diameter vs. depth follows.");
+    ReportFile.line(
+        "the length of the pile. A summary of values of pile diameter vs. depth follows.");
     ReportFile.line();
     ReportFile.line("            Depth Below           Pile    ");
     ReportFile.line("Point        Pile Head          Diameter  ");

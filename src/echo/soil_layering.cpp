@@ -30,7 +30,9 @@ using PointTable = Array1<double, kMaxPropertyPoints>;
 constexpr double kDefaultTolerance = 1e-10;
 constexpr int32_t kWarningLiquefiedDepth = -354;
 
-std::string Unit(const std::string& label) { return std::string(trim(label)); }
+std::string Unit(const std::string& label) {
+    return std::string(trim(label));
+}
 
 // A top line and its bottom line: the bottom label has "bottom" for "top".
 void Pair(std::string_view top_label, double top, double bottom, std::string_view unit) {
@@ -41,12 +43,13 @@ void Pair(std::string_view top_label, double top, double bottom, std::string_vie
     Echo_Real_Line(label, bottom, unit);
 }
 
-void Point_Pair(std::string_view top_label, const PointTable& t, int32_t i,
-                std::string_view unit) {
+void Point_Pair(std::string_view top_label, const PointTable& t, int32_t i, std::string_view unit) {
     Pair(top_label, t(2 * i - 1), t(2 * i), unit);
 }
 
-std::string Blow_Unit() { return Options.IUNITS == IUNITS_USCS ? "blows/ft" : "blows/0.3 m"; }
+std::string Blow_Unit() {
+    return Options.IUNITS == IUNITS_USCS ? "blows/ft" : "blows/0.3 m";
+}
 
 void Cohesion_Lines(int32_t i) {
     Point_Pair("Undrained cohesion at top of layer", SoilProfile.CohesionOrQu, i,
@@ -56,8 +59,8 @@ void Epsilon_Lines(int32_t i) {
     Point_Pair("Epsilon-50 at top of layer", SoilProfile.Epsilon50, i, {});
 }
 void Subgrade_Lines(int32_t i) {
-    Pair("Subgrade k at top of layer", SoilProfile.SubgradeK_Top(i), SoilProfile.SubgradeK_Bottom(i),
-         UnitLabels.UnitLabel_Subgrade);
+    Pair("Subgrade k at top of layer", SoilProfile.SubgradeK_Top(i),
+         SoilProfile.SubgradeK_Bottom(i), UnitLabels.UnitLabel_Subgrade);
 }
 void Friction_Lines(int32_t i) {
     Point_Pair("Friction angle at top of layer", SoilProfile.FrictionAngle, i, "deg.");
@@ -89,12 +92,13 @@ bool Below_Liquefaction_Limit(int32_t i) {
 
 void Warning_L1() {
     if (Options.IUNITS == IUNITS_USCS)
-        Write_Block(ReportFile,
-                    {"   Warning : The depth of this layer is deeper than the recommended depth limit ",
-                     "             for using the p-y criteria for liquefied sand.", "",
-                     "   Please consult the Tarvo Technical Manual for additional background ",
-                     "   information regarding limitations on the use of the liquefied sand criteria.",
-                     ""});
+        Write_Block(
+            ReportFile,
+            {"   Warning : The depth of this layer is deeper than the recommended depth limit ",
+             "             for using the p-y criteria for liquefied sand.", "",
+             "   Please consult the Tarvo Technical Manual for additional background ",
+             "   information regarding limitations on the use of the liquefied sand criteria.",
+             ""});
     else
         Write_Block(ReportFile,
                     {"   Warning : The depth of this layer is deeper than the recommended depth ",
@@ -135,18 +139,18 @@ void Hybrid_Liquefied_Sand(int32_t i) {
                      ""});
     if (sp.SPT_N(t) > 0.0 && sp.SPT_N(b) > 0.0 && sp.ResidualStrength(t) > 0.0 &&
         sp.ResidualStrength(b) > 0.0)
-        Write_Block(ReportFile,
-                    {"   Note:  Non-zero values were input for both SPT blowcount and residual ",
-                     "          shear strength. In this case, the input values for residual shear ",
-                     "          will be used in lieu of the values of SPT blowcount in computation ",
-                     "          of the hybrid p-y curves for the liquefied sand. ",
-                     ""});
+        Write_Block(
+            ReportFile,
+            {"   Note:  Non-zero values were input for both SPT blowcount and residual ",
+             "          shear strength. In this case, the input values for residual shear ",
+             "          will be used in lieu of the values of SPT blowcount in computation ",
+             "          of the hybrid p-y curves for the liquefied sand. ", ""});
     if (sp.Epsilon50(t) > 0.0)
-        Write_Block(ReportFile,
-                    {"   Note:  Non-zero values were input for epsilon-50. In this case, the input ",
-                     "          values of epsilon-50 will be used in lieu of SPT blowcount when ",
-                     "          computing the hybrid p-y curves for liquefied sand. ",
-                     ""});
+        Write_Block(
+            ReportFile,
+            {"   Note:  Non-zero values were input for epsilon-50. In this case, the input ",
+             "          values of epsilon-50 will be used in lieu of SPT blowcount when ",
+             "          computing the hybrid p-y curves for liquefied sand. ", ""});
 }
 
 void Piedmont_Lines(int32_t i) {
@@ -204,9 +208,8 @@ void User_Curves(int32_t i) {
     ReportFile.line();
     User_Curve_Table(2 * i - 1);
     ReportFile.line();
-    ReportFile.line("User-specified p-y curve at bottom of layer " + Int_Text(i) +
-                    " at depth = " + Format_Fixed_Trimmed(sp.XUserPYCurve(2 * i), 4) + " " +
-                    depth_label);
+    ReportFile.line("User-specified p-y curve at bottom of layer " + Int_Text(i) + " at depth = " +
+                    Format_Fixed_Trimmed(sp.XUserPYCurve(2 * i), 4) + " " + depth_label);
     ReportFile.line();
     User_Curve_Table(2 * i);
 }
@@ -216,8 +219,8 @@ void Massive_Rock_Lines(int32_t i) {
     const std::string stress = Unit(UnitLabels.UnitLabel_Stress);
     Point_Pair("Uniaxial compressive strength at top of layer", sp.QuMassiveRock, i, stress);
     Point_Pair("Poisson's ratio at top of layer", sp.PoissonRatio, i, {});
-    Echo_Real_Line("   Option 1: Intact rock modulus at top of layer", sp.IntactRockModulus(2 * i - 1),
-                   stress);
+    Echo_Real_Line("   Option 1: Intact rock modulus at top of layer",
+                   sp.IntactRockModulus(2 * i - 1), stress);
     Echo_Real_Line(std::string(13, ' ') + "Intact rock modulus at bottom of layer",
                    sp.IntactRockModulus(2 * i), stress);
     Echo_Real_Line("   Option 1: Geologic Strength Index for layer", sp.GSI(2 * i - 1), {});
@@ -301,8 +304,8 @@ bool Echo_Layer_Block(int32_t i) {
         Hybrid_Liquefied_Sand(i);
     } else if (c == "WeakRock") {
         Point_Pair("Uniaxial compressive strength at top of layer", sp.CohesionOrQu, i, stress);
-        Pair("Initial modulus of rock at top of layer", sp.SubgradeK_Top(i),
-             sp.SubgradeK_Bottom(i), stress);
+        Pair("Initial modulus of rock at top of layer", sp.SubgradeK_Top(i), sp.SubgradeK_Bottom(i),
+             stress);
         Point_Pair("RQD of rock at top of layer", sp.RQD, i, "%");
         Point_Pair("k rm of rock at top of layer", sp.k_rm, i, {});
         ReportFile.line();
@@ -338,7 +341,9 @@ bool Echo_Layer_Block(int32_t i) {
     return true;
 }
 
-bool Is_Rock_Class(int32_t layer) { return Layer_Is(layer, {"MassRock", "Vuggy LS", "WeakRock"}); }
+bool Is_Rock_Class(int32_t layer) {
+    return Layer_Is(layer, {"MassRock", "Vuggy LS", "WeakRock"});
+}
 
 // Plausibility of the effective unit weights of one class of layers (soil or rock).
 void Check_Unit_Weights(int32_t num_layers, bool rock) {

@@ -92,8 +92,8 @@ void Compute_Node_Slope_Moment_Shear(int32_t i_Node) {
                 section.i_ElasticShape == 6)
                 c = Nodes.rd_Pile_Dim2 / 2.0;
         }
-        Nodes.rd_Total_Stress =
-            std::fabs(Q) / Nodes.rd_Pile_Area + std::fabs(Nodes.rd_Moment) * c / Nodes.rd_Pile_Inertia;
+        Nodes.rd_Total_Stress = std::fabs(Q) / Nodes.rd_Pile_Area +
+                                std::fabs(Nodes.rd_Moment) * c / Nodes.rd_Pile_Inertia;
     }
     if (std::fabs(Nodes.rd_Total_Stress) > std::fabs(Nodes.rd_Max_Total_Stress))
         Nodes.rd_Max_Total_Stress = Nodes.rd_Total_Stress;

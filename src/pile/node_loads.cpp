@@ -28,10 +28,9 @@ namespace tarvo {
 namespace {
 
 constexpr std::array<const char*, kNumLRFDLoadTypes> kLRFDLoadTypeNames = {
-    "Dead Loads",       "Live Loads",  "Earthquake Loads",
-    "Impact Loads",     "Wind Loads",  "Water Loads",
-    "Ice Loads",        "Horizontal Soil Pressures", "Live Roof Loads",
-    "Rain Loads",       "Snow Loads",  "Temperature Loads",
+    "Dead Loads",      "Live Loads",  "Earthquake Loads", "Impact Loads",
+    "Wind Loads",      "Water Loads", "Ice Loads",        "Horizontal Soil Pressures",
+    "Live Roof Loads", "Rain Loads",  "Snow Loads",       "Temperature Loads",
     "Special Loads"};
 
 // Integral over [max(0, x − h/2), min(L, x + h/2)] of the piecewise-linear load through the
@@ -108,7 +107,9 @@ double fn_Distributed_Load_at_Depth_X(double rd_X, int32_t i_Profile) {
     return end_node ? F / (h / 2.0) : F / h;
 }
 
-void Clear_Soil_Movement_At_Nodes() { Nodes.SoilMovement_at_Node.fill(0.0); }
+void Clear_Soil_Movement_At_Nodes() {
+    Nodes.SoilMovement_at_Node.fill(0.0);
+}
 
 void Compute_Soil_Movement_At_Nodes(int32_t Num_Nodes, int32_t i_Profile) {
     const int32_t n = std::clamp(Num_Nodes, 0, kMaxNodes);
@@ -148,10 +149,10 @@ void Compute_LRFD_Distributed_Loads() {
             if (Loading.i_LRFD_Load_Type(j) != t) continue;
             const int32_t m = std::clamp(Loading.Num_LRFD_Dist_Points(j), 0, kMaxLRFDDistPoints);
             for (int32_t i = 1; i <= n; ++i) {
-                table(i, t) += Profile_Integral(
-                    [&](int32_t p) { return Loading.LRFD_Dist_Depth(p, j); },
-                    [&](int32_t p) { return Loading.LRFD_Dist_Load(p, j); }, m,
-                    Nodes.Depth_at_Node(i), true);
+                table(i, t) +=
+                    Profile_Integral([&](int32_t p) { return Loading.LRFD_Dist_Depth(p, j); },
+                                     [&](int32_t p) { return Loading.LRFD_Dist_Load(p, j); }, m,
+                                     Nodes.Depth_at_Node(i), true);
             }
         }
         for (int32_t i = 1; i <= n; ++i) table(i, t) /= (i == 1 || i == n) ? h / 2.0 : h;

@@ -26,7 +26,9 @@ namespace tarvo {
 
 namespace {
 
-double Table_Scale() { return Options.IUNITS == IUNITS_USCS ? 1000.0 : 1.0; }
+double Table_Scale() {
+    return Options.IUNITS == IUNITS_USCS ? 1000.0 : 1.0;
+}
 
 // Absolute curvature of node k from the central second difference of the deflections; the
 // tip carries no moment and so no curvature.
@@ -80,7 +82,9 @@ void Use_Elastic_Stiffness(int32_t k) {
     Nodes.EI_Initial_at_Node(k) = Nodes.rd_Pile_EI;
 }
 
-bool Has_Curve(int32_t q, int32_t r) { return SectionTables.Num_MPhiPoints(q, r) >= 1; }
+bool Has_Curve(int32_t q, int32_t r) {
+    return SectionTables.Num_MPhiPoints(q, r) >= 1;
+}
 
 } // namespace
 

@@ -22,18 +22,24 @@ namespace tarvo {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kCircleArea = 0.7853981633974483;    // π/4
+constexpr double kCircleArea = 0.7853981633974483;     // π/4
 constexpr double kCircleInertia = 0.04908738521234052; // π/64
 constexpr double kShapeTolerance = 1e-6;
 
-int32_t Section_Count() { return std::clamp(Sections.Num_Sections, 0, kMaxSections); }
-int32_t Depth_Count() { return std::clamp(Sections.Num_SectionDepths, 0, 2 * kMaxSections); }
+int32_t Section_Count() {
+    return std::clamp(Sections.Num_Sections, 0, kMaxSections);
+}
+int32_t Depth_Count() {
+    return std::clamp(Sections.Num_SectionDepths, 0, 2 * kMaxSections);
+}
 
 // Entry j of one column of the depth table (j odd: top of section (j+1)/2, even: its bottom).
 double Entry(const Array2<double, 2, kMaxSections>& column, int32_t j) {
     return column((j - 1) % 2 + 1, (j + 1) / 2);
 }
-double D(int32_t j) { return Entry(Sections.SectionDepth, j); }
+double D(int32_t j) {
+    return Entry(Sections.SectionDepth, j);
+}
 
 // Shared scan of Assign_Nodes_To_Layers and Assign_PY_Output_Depths_To_Layers over the n
 // depths in Vert_Depth_at_Node. A layer that no depth reaches takes the last depth as its
@@ -78,7 +84,9 @@ double Line_At(double x1, double x2, double y1, double y2, double x, double& slo
     return slope * x + intercept;
 }
 
-bool Close(double a, double b) { return std::fabs(a - b) <= kShapeTolerance; }
+bool Close(double a, double b) {
+    return std::fabs(a - b) <= kShapeTolerance;
+}
 
 // End value of an equivalent diameter, 0 where the wall ratio leaves no ring (a pipe with no
 // wall would divide by zero).
@@ -90,8 +98,8 @@ double Ring_Diameter(double value, double ratio, int power, double factor) {
 
 // The shape rules of elastic (11) and elastic-plastic (12) sections between entries j − 1 and
 // j at depth x, over the values interpolated in step 3 (width, dim2, area, inertia, ei).
-void Apply_Elastic_Shape(const PileSection& sec, int32_t j, double x, double& width,
-                         double& dim2, double& area, double& inertia, double& ei) {
+void Apply_Elastic_Shape(const PileSection& sec, int32_t j, double x, double& width, double& dim2,
+                         double& area, double& inertia, double& ei) {
     const double x1 = D(j - 1), x2 = D(j);
     const double E = sec.rd_ElasticModulus;
     double s_ei = 0.0, s_w = 0.0, s_d = 0.0;
@@ -147,7 +155,8 @@ void Apply_Elastic_Shape(const PileSection& sec, int32_t j, double x, double& wi
             return kCircleInertia * (std::pow(d, 4) - std::pow(d - 2.0 * w, 4));
         };
         auto matches = [&](double d, double w, double a, double i) {
-            if (!pipe) return Close(a, kCircleArea * d * d) && Close(i, kCircleInertia * std::pow(d, 4));
+            if (!pipe)
+                return Close(a, kCircleArea * d * d) && Close(i, kCircleInertia * std::pow(d, 4));
             return Close(a, ring_area(d, w)) && Close(i, ring_inertia(d, w));
         };
         width = b;
@@ -288,9 +297,13 @@ void Assign_Nodes_To_Sections(int32_t n) {
     }
 }
 
-void Assign_Nodes_To_Layers(int32_t n) { Assign_Depths_To_Layers(n); }
+void Assign_Nodes_To_Layers(int32_t n) {
+    Assign_Depths_To_Layers(n);
+}
 
-void Assign_PY_Output_Depths_To_Layers(int32_t n) { Assign_Depths_To_Layers(n); }
+void Assign_PY_Output_Depths_To_Layers(int32_t n) {
+    Assign_Depths_To_Layers(n);
+}
 
 void Get_Pile_Properties_At_Depth(double x) {
     const int32_t count = Depth_Count();

@@ -1,9 +1,9 @@
 // Node assignment and pile properties at a depth: which pile section and which soil layer
 // each node belongs to, which requested p-y output depths fall in which layer, and the
 // cross-section properties of the pile at any depth along it; and the placing of the nodes.
-// Reads the pile length and batter angle, the node depths, the pile-property depth table and the section records, the soil
-// layer depths; writes Num_Nodes, rd_Increment_Length, Depth_at_Node, Vert_Depth_at_Node,
-// i_SectionAtNode, i_TopNodeInSection, i_BottomNodeInSection (Nodes),
+// Reads the pile length and batter angle, the node depths, the pile-property depth table and the
+// section records, the soil layer depths; writes Num_Nodes, rd_Increment_Length, Depth_at_Node,
+// Vert_Depth_at_Node, i_SectionAtNode, i_TopNodeInSection, i_BottomNodeInSection (Nodes),
 // i_TopNodeInLayer, i_BottomNodeInLayer (SoilProfile) and rd_Pile_Width, rd_Pile_Inertia,
 // rd_Pile_Area, rd_Pile_EI, rd_Pile_Dim2 (Nodes).
 #pragma once

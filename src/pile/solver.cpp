@@ -75,7 +75,9 @@ std::string Dump_Entry(std::string_view open, int32_t i, int32_t j, std::string_
     return s;
 }
 
-void Write_Line(OutputFile& file, const std::string& text) { Write_Lines(file, {text}); }
+void Write_Line(OutputFile& file, const std::string& text) {
+    Write_Lines(file, {text});
+}
 
 // The Runtime Error 11 block and the dump of the head system at the failure, to one file.
 void Write_Small_Pivot_Block(OutputFile& file, std::string_view problem, int32_t k, double pivot,
@@ -91,11 +93,12 @@ void Write_Small_Pivot_Block(OutputFile& file, std::string_view problem, int32_t
                  "Solution: This error usually occurs when a lateral bearing capacity failure "
                  "occurs. ",
                  "          Reduce the load on the pile and repeat the analysis.",
-                 "          You may also consider increasing pile diameter or pile length.", "",
-                 "", "[A] matrix ", ""});
+                 "          You may also consider increasing pile diameter or pile length.", "", "",
+                 "[A] matrix ", ""});
     for (int32_t r = 1; r <= 5; ++r) {
         std::string row;
-        for (int32_t c = 1; c <= 5; ++c) row += Dump_Entry("A[", r, c, "]", A(r, c), decimal) + "     ";
+        for (int32_t c = 1; c <= 5; ++c)
+            row += Dump_Entry("A[", r, c, "]", A(r, c), decimal) + "     ";
         Write_Line(file, row);
     }
     Write_Lines(file, {"", "", "", "{b} vector ", ""});
@@ -107,8 +110,7 @@ void Write_Small_Pivot_Block(OutputFile& file, std::string_view problem, int32_t
 
 } // namespace
 
-void Solve_Gauss(Array2<double, 5, 5>& A, Array1<double, 5>& b, Array1<double, 5>& x,
-                 int32_t n) {
+void Solve_Gauss(Array2<double, 5, 5>& A, Array1<double, 5>& b, Array1<double, 5>& x, int32_t n) {
     for (int32_t k = 1; k <= n - 1; ++k) {
         if (std::fabs(A(k, k)) < 1e-50) {
             Write_Small_Pivot_Block(ReportFile,

@@ -18,7 +18,6 @@ void Solve_Beam_Column(int32_t i_Iteration);
 /// Solve the leading n x n block (n is 4 or 5) of A for x by elimination without row
 /// exchange. A and b are overwritten. A small pivot records Runtime Error 11 with a dump of
 /// the system and leaves x unchanged.
-void Solve_Gauss(Array2<double, 5, 5>& A, Array1<double, 5>& b, Array1<double, 5>& x,
-                 int32_t n);
+void Solve_Gauss(Array2<double, 5, 5>& A, Array1<double, 5>& b, Array1<double, 5>& x, int32_t n);
 
 } // namespace tarvo

@@ -20,8 +20,8 @@
 #include "common/py_output_request.h"
 #include "common/run_state.h"
 #include "common/soil_profile.h"
-#include "common/tip_shear.h"
 #include "common/text.h"
+#include "common/tip_shear.h"
 #include "common/units.h"
 #include "echo/platform.h"
 #include "output/report.h"
@@ -29,7 +29,9 @@
 
 namespace tarvo::test {
 
-inline LocalDateTime Fixed_Clock() { return {2024, 3, 7, 9, 5, 3}; }
+inline LocalDateTime Fixed_Clock() {
+    return {2024, 3, 7, 9, 5, 3};
+}
 
 class EchoTest : public ::testing::Test {
   protected:

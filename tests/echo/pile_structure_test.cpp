@@ -46,10 +46,14 @@ TEST_F(EchoTest, DiameterTableUSCustomary) {
     const int head = Find(report, " No.            feet             inches   ");
     ASSERT_GT(head, 0);
     EXPECT_EQ(report[head + 1], "-----      -------------     -------------");
-    EXPECT_EQ(report[head + 2], "  1" + std::string(8, ' ') + "     0.000" + std::string(5, ' ') + "      36.0000");
-    EXPECT_EQ(report[head + 3], "  2" + std::string(8, ' ') + "    10.000" + std::string(5, ' ') + "      36.0000");
-    EXPECT_EQ(report[head + 4], "  3" + std::string(8, ' ') + "    10.000" + std::string(5, ' ') + "      24.0000");
-    EXPECT_EQ(report[head + 5], "  4" + std::string(8, ' ') + "    25.000" + std::string(5, ' ') + "      24.0000");
+    EXPECT_EQ(report[head + 2],
+              "  1" + std::string(8, ' ') + "     0.000" + std::string(5, ' ') + "      36.0000");
+    EXPECT_EQ(report[head + 3],
+              "  2" + std::string(8, ' ') + "    10.000" + std::string(5, ' ') + "      36.0000");
+    EXPECT_EQ(report[head + 4],
+              "  3" + std::string(8, ' ') + "    10.000" + std::string(5, ' ') + "      24.0000");
+    EXPECT_EQ(report[head + 5],
+              "  4" + std::string(8, ' ') + "    25.000" + std::string(5, ' ') + "      24.0000");
     EXPECT_TRUE(Has(report, "   Section 1 is a round drilled shaft, bored pile, or CIDH pile"));
     EXPECT_TRUE(Has(report, "   Section 2 is a steel pipe pile"));
     // A negative shear capacity is listed as 0.
@@ -71,7 +75,8 @@ TEST_F(EchoTest, DiameterTableSIInMillimetres) {
     EXPECT_FALSE(Has(report, " No.            feet"));
     const int head = Find(report, "               meters         millimeters ");
     ASSERT_GT(head, 0);
-    EXPECT_EQ(report[head + 2], "  1" + std::string(8, ' ') + "     0.000" + std::string(5, ' ') + "       914.40");
+    EXPECT_EQ(report[head + 2],
+              "  1" + std::string(8, ' ') + "     0.000" + std::string(5, ' ') + "       914.40");
 }
 
 TEST_F(EchoTest, NoUnitSystemEndsDiameterRowsAfterTheDepth) {

@@ -41,7 +41,8 @@ TEST_F(EchoTest, LayerTopsBecomeTheBottomsAboveAndUnknownCodesAreSkipped) {
     EXPECT_EQ(report[sand + 2].substr(0, 44), "   Distance from top of pile to top of layer");
     EXPECT_EQ(report[sand + 2].substr(55), "=    20.000000 ft");
     EXPECT_EQ(report[sand + 6].substr(55), "=    30.000000 deg.");
-    EXPECT_TRUE(Has(report, " (Depth of the lowest soil layer extends 5.000 ft below the pile tip)"));
+    EXPECT_TRUE(
+        Has(report, " (Depth of the lowest soil layer extends 5.000 ft below the pile tip)"));
     EXPECT_TRUE(
         Has(report, "   NOTE: Default values for Epsilon-50 will be computed for this layer."));
 }
@@ -111,8 +112,8 @@ TEST_F(EchoTest, EqualExtremesKeepTheEarlierLayer) {
     Layer(3, kSand, 20.0, 30.0, 100, 100);
     Layer(4, kSand, 30.0, 40.0, 15, 100);
     Echo_Soil_Layers();
-    EXPECT_TRUE(Has(Report(),
-                    "The minimum input value, in layer   2, for effective unit weight = 15.00 pcf"));
+    EXPECT_TRUE(Has(
+        Report(), "The minimum input value, in layer   2, for effective unit weight = 15.00 pcf"));
 }
 
 TEST_F(EchoTest, RockTypeGivesHoekBrownConstant) {
@@ -123,9 +124,11 @@ TEST_F(EchoTest, RockTypeGivesHoekBrownConstant) {
     };
     const Case cases[] = {
         {35, 32, "   The rock type is (igneous) granite, Hoek-Brown Material Constant mi = 32"},
-        {1, 12, "   The rock type is (sedimentary) anhydrite, Hoek-Brown Material Constant mi = 12"},
+        {1, 12,
+         "   The rock type is (sedimentary) anhydrite, Hoek-Brown Material Constant mi = 12"},
         {39, 25, "   The rock type is (igneous) perioditite, Hoek-Brown Material Constant mi = 25"},
-        {43, 4, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 4"},
+        {43, 4,
+         "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 4"},
         {71, 32,
          "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 32"}};
     Layer(1, kSand, 0.0, 5.0, 110, 110);

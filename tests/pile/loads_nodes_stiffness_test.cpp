@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-#include "pile_fixture.h"
 #include "pile/node_loads.h"
 #include "pile/nonlinear_ei.h"
+#include "pile_fixture.h"
 
 namespace tarvo::test {
 namespace {
@@ -128,48 +128,250 @@ TEST(LoadsNodesStiffness, TableOfCases) {
     const double level2 = 5.0 / phi * 1000.0;
     const std::vector<Case> cases = {
         // Distributed loads (the tip of the awkward pile is at its length exactly).
-        {"uniform load at the head", [] { Awkward_Pile(); return fn_Distributed_Load_at_Depth_X(Nodes.Depth_at_Node(1), 0); }, 7.0},
-        {"uniform load at node 50", [] { Awkward_Pile(); return fn_Distributed_Load_at_Depth_X(Nodes.Depth_at_Node(50), 0); }, 7.0},
-        {"uniform load at the tip", [] { Awkward_Pile(); return fn_Distributed_Load_at_Depth_X(Nodes.Depth_at_Node(101), 0); }, 7.0},
-        {"profile 0 without the option", [] { Awkward_Pile(); Options.b_UseDistributedLoading_ONE = false; return fn_Distributed_Load_at_Depth_X(1.0, 0); }, 0.0},
-        {"profile count 0", [] { Awkward_Pile(); Loading.Num_DistLoadPoints(0) = 0; return fn_Distributed_Load_at_Depth_X(1.0, 0); }, 0.0},
+        {"uniform load at the head",
+         [] {
+             Awkward_Pile();
+             return fn_Distributed_Load_at_Depth_X(Nodes.Depth_at_Node(1), 0);
+         },
+         7.0},
+        {"uniform load at node 50",
+         [] {
+             Awkward_Pile();
+             return fn_Distributed_Load_at_Depth_X(Nodes.Depth_at_Node(50), 0);
+         },
+         7.0},
+        {"uniform load at the tip",
+         [] {
+             Awkward_Pile();
+             return fn_Distributed_Load_at_Depth_X(Nodes.Depth_at_Node(101), 0);
+         },
+         7.0},
+        {"profile 0 without the option",
+         [] {
+             Awkward_Pile();
+             Options.b_UseDistributedLoading_ONE = false;
+             return fn_Distributed_Load_at_Depth_X(1.0, 0);
+         },
+         0.0},
+        {"profile count 0",
+         [] {
+             Awkward_Pile();
+             Loading.Num_DistLoadPoints(0) = 0;
+             return fn_Distributed_Load_at_Depth_X(1.0, 0);
+         },
+         0.0},
         // Load rising from 0 at depth 2: node 2 gets ∫(x − 2) over [2, 2.5] = 0.125, over h = 1.
-        {"profile starting inside the interval", [] { Unit_Pile(); Options.b_UseDistributedLoading_ALL = true; Load_Profile(3, {{2, 0}, {6, 4}}); return fn_Distributed_Load_at_Depth_X(2.0, 3); }, 0.125},
+        {"profile starting inside the interval",
+         [] {
+             Unit_Pile();
+             Options.b_UseDistributedLoading_ALL = true;
+             Load_Profile(3, {{2, 0}, {6, 4}});
+             return fn_Distributed_Load_at_Depth_X(2.0, 3);
+         },
+         0.125},
         // Step from 1 to 3 at depth 5: half the interval at each value.
-        {"step inside the interval", [] { Unit_Pile(); Load_Profile(3, {{0, 1}, {5, 1}, {5, 3}, {10, 3}}); return fn_Distributed_Load_at_Depth_X(5.0, 3); }, 2.0},
-        {"profile ending above the interval", [] { Unit_Pile(); Load_Profile(3, {{0, 1}, {3, 1}}); return fn_Distributed_Load_at_Depth_X(5.0, 3); }, 0.0},
+        {"step inside the interval",
+         [] {
+             Unit_Pile();
+             Load_Profile(3, {{0, 1}, {5, 1}, {5, 3}, {10, 3}});
+             return fn_Distributed_Load_at_Depth_X(5.0, 3);
+         },
+         2.0},
+        {"profile ending above the interval",
+         [] {
+             Unit_Pile();
+             Load_Profile(3, {{0, 1}, {3, 1}});
+             return fn_Distributed_Load_at_Depth_X(5.0, 3);
+         },
+         0.0},
         // Soil movements.
-        {"movement interpolated", [] { Unit_Pile(); Movement_Profile(2, {{0, 1}, {10, 0}}); Compute_Soil_Movement_At_Nodes(Nodes.Num_Nodes, 2); return Nodes.SoilMovement_at_Node(6); }, 0.5},
-        {"movement below the last point", [] { Unit_Pile(); Movement_Profile(2, {{0, 1}, {4, 1}}); Compute_Soil_Movement_At_Nodes(Nodes.Num_Nodes, 2); return Nodes.SoilMovement_at_Node(6); }, 0.0},
-        {"two movement points at one depth", [] { Unit_Pile(); Movement_Profile(2, {{0, 1}, {0, 3}, {10, 3}}); Compute_Soil_Movement_At_Nodes(Nodes.Num_Nodes, 2); return Nodes.SoilMovement_at_Node(1); }, 2.0},
-        {"movement cleared for a case without one", [] { Unit_Pile(); Movement_Profile(0, {{0, 1}, {10, 1}}); Compute_Soil_Movement_At_Nodes(Nodes.Num_Nodes, 0); Clear_Soil_Movement_At_Nodes(); return Nodes.SoilMovement_at_Node(4); }, 0.0},
+        {"movement interpolated",
+         [] {
+             Unit_Pile();
+             Movement_Profile(2, {{0, 1}, {10, 0}});
+             Compute_Soil_Movement_At_Nodes(Nodes.Num_Nodes, 2);
+             return Nodes.SoilMovement_at_Node(6);
+         },
+         0.5},
+        {"movement below the last point",
+         [] {
+             Unit_Pile();
+             Movement_Profile(2, {{0, 1}, {4, 1}});
+             Compute_Soil_Movement_At_Nodes(Nodes.Num_Nodes, 2);
+             return Nodes.SoilMovement_at_Node(6);
+         },
+         0.0},
+        {"two movement points at one depth",
+         [] {
+             Unit_Pile();
+             Movement_Profile(2, {{0, 1}, {0, 3}, {10, 3}});
+             Compute_Soil_Movement_At_Nodes(Nodes.Num_Nodes, 2);
+             return Nodes.SoilMovement_at_Node(1);
+         },
+         2.0},
+        {"movement cleared for a case without one",
+         [] {
+             Unit_Pile();
+             Movement_Profile(0, {{0, 1}, {10, 1}});
+             Compute_Soil_Movement_At_Nodes(Nodes.Num_Nodes, 0);
+             Clear_Soil_Movement_At_Nodes();
+             return Nodes.SoilMovement_at_Node(4);
+         },
+         0.0},
         // LRFD.
-        {"LRFD all factors 1 equals the column sum", [] { LRFD_Loads(); double sum = 0; for (int t = 1; t <= kNumLRFDLoadTypes; ++t) sum += Nodes.LRFD_Dist_Load_at_Node(11, t); return fn_Factored_Load_at_Node(11, 1) - sum; }, 0.0},
-        {"LRFD all factors 1 at the tip", [] { LRFD_Loads(); return fn_Factored_Load_at_Node(11, 1); }, 8.0},
-        {"LRFD factored combination", [] { LRFD_Loads(); return fn_Factored_Load_at_Node(4, 2); }, 1.25 * 3 + 0.5 * 5},
-        {"LRFD load type without loads", [] { LRFD_Loads(); return Nodes.LRFD_Dist_Load_at_Node(4, 2); }, 0.0},
+        {"LRFD all factors 1 equals the column sum",
+         [] {
+             LRFD_Loads();
+             double sum = 0;
+             for (int t = 1; t <= kNumLRFDLoadTypes; ++t)
+                 sum += Nodes.LRFD_Dist_Load_at_Node(11, t);
+             return fn_Factored_Load_at_Node(11, 1) - sum;
+         },
+         0.0},
+        {"LRFD all factors 1 at the tip",
+         [] {
+             LRFD_Loads();
+             return fn_Factored_Load_at_Node(11, 1);
+         },
+         8.0},
+        {"LRFD factored combination",
+         [] {
+             LRFD_Loads();
+             return fn_Factored_Load_at_Node(4, 2);
+         },
+         1.25 * 3 + 0.5 * 5},
+        {"LRFD load type without loads",
+         [] {
+             LRFD_Loads();
+             return Nodes.LRFD_Dist_Load_at_Node(4, 2);
+         },
+         0.0},
         // Nodes and sections.
-        {"node on a section boundary: upper section", [] { Two_Sections(); return double(Nodes.i_SectionAtNode(6)); }, 1.0},
-        {"node below the boundary", [] { Two_Sections(); return double(Nodes.i_SectionAtNode(7)); }, 2.0},
-        {"bottom node of section 1", [] { Two_Sections(); return double(Nodes.i_BottomNodeInSection(1)); }, 6.0},
-        {"top node of section 2", [] { Two_Sections(); return double(Nodes.i_TopNodeInSection(2)); }, 7.0},
-        {"tip below the table takes the last section", [] { Two_Sections(); Sections.SectionDepth(2, 2) = 9.999; Nodes.i_SectionAtNode(11) = 0; Assign_Nodes_To_Sections(11); return double(Nodes.i_SectionAtNode(11)); }, 2.0},
-        {"one section fills all 505 entries", [] { Unit_Pile(); Nodes.i_SectionAtNode(505) = 7; Assign_Nodes_To_Sections(11); return double(Nodes.i_SectionAtNode(505)); }, 1.0},
+        {"node on a section boundary: upper section",
+         [] {
+             Two_Sections();
+             return double(Nodes.i_SectionAtNode(6));
+         },
+         1.0},
+        {"node below the boundary",
+         [] {
+             Two_Sections();
+             return double(Nodes.i_SectionAtNode(7));
+         },
+         2.0},
+        {"bottom node of section 1",
+         [] {
+             Two_Sections();
+             return double(Nodes.i_BottomNodeInSection(1));
+         },
+         6.0},
+        {"top node of section 2",
+         [] {
+             Two_Sections();
+             return double(Nodes.i_TopNodeInSection(2));
+         },
+         7.0},
+        {"tip below the table takes the last section",
+         [] {
+             Two_Sections();
+             Sections.SectionDepth(2, 2) = 9.999;
+             Nodes.i_SectionAtNode(11) = 0;
+             Assign_Nodes_To_Sections(11);
+             return double(Nodes.i_SectionAtNode(11));
+         },
+         2.0},
+        {"one section fills all 505 entries",
+         [] {
+             Unit_Pile();
+             Nodes.i_SectionAtNode(505) = 7;
+             Assign_Nodes_To_Sections(11);
+             return double(Nodes.i_SectionAtNode(505));
+         },
+         1.0},
         // Pile properties at a depth.
-        {"EI at a boundary: bottom of the upper section", [] { Two_Sections(); Get_Pile_Properties_At_Depth(5.0); return Nodes.rd_Pile_EI; }, 30.0},
-        {"width at the tip: the last entry", [] { Two_Sections(); Get_Pile_Properties_At_Depth(10.0); return Nodes.rd_Pile_Width; }, 2.0},
-        {"EI interpolated within a section", [] { Two_Sections(); Sections.SectionInertia(2, 2) = 40.0; Get_Pile_Properties_At_Depth(7.5); return Nodes.rd_Pile_EI; }, 90.0},
+        {"EI at a boundary: bottom of the upper section",
+         [] {
+             Two_Sections();
+             Get_Pile_Properties_At_Depth(5.0);
+             return Nodes.rd_Pile_EI;
+         },
+         30.0},
+        {"width at the tip: the last entry",
+         [] {
+             Two_Sections();
+             Get_Pile_Properties_At_Depth(10.0);
+             return Nodes.rd_Pile_Width;
+         },
+         2.0},
+        {"EI interpolated within a section",
+         [] {
+             Two_Sections();
+             Sections.SectionInertia(2, 2) = 40.0;
+             Get_Pile_Properties_At_Depth(7.5);
+             return Nodes.rd_Pile_EI;
+         },
+         90.0},
         // Bending stiffness.
-        {"thrust on level 1: level 1 alone", [] { Stiffness_Tables(); return Stiffness_At_Node5(0.0, 1); }, level1},
-        {"thrust between the levels interpolates", [] { Stiffness_Tables(); return Stiffness_At_Node5(25.0, 1); }, 0.75 * level1 + 0.25 * level2},
-        {"thrust above the last level: last level", [] { Stiffness_Tables(); return Stiffness_At_Node5(150.0, 1); }, level2},
+        {"thrust on level 1: level 1 alone",
+         [] {
+             Stiffness_Tables();
+             return Stiffness_At_Node5(0.0, 1);
+         },
+         level1},
+        {"thrust between the levels interpolates",
+         [] {
+             Stiffness_Tables();
+             return Stiffness_At_Node5(25.0, 1);
+         },
+         0.75 * level1 + 0.25 * level2},
+        {"thrust above the last level: last level",
+         [] {
+             Stiffness_Tables();
+             return Stiffness_At_Node5(150.0, 1);
+         },
+         level2},
         // 1500 lb-in is 1.5 kip-in, at or below a first-point moment of 1.6 kip-in.
-        {"US node moment looked up in kip-in", [] { Stiffness_Tables(1.6); return Stiffness_At_Node5(0.0, 1); }, 2000.0 * 1000.0},
-        {"node moment left in kip-in", [] { Stiffness_Tables(); Stiffness_At_Node5(0.0, 1); return Nodes.Pile_Moment_at_Node(5); }, 1.5},
-        {"tip node: initial stiffness", [] { Stiffness_Tables(); Stiffness_At_Node5(0.0, 1); return Nodes.EI_at_Node(11); }, 2000.0 * 1000.0},
-        {"no thrust levels: elastic stiffness", [] { Stiffness_Tables(); SectionTables.Num_AxialThrusts_of_Section(1) = 0; return Stiffness_At_Node5(0.0, 0); }, 777.0},
-        {"curve without points: elastic stiffness", [] { Stiffness_Tables(); SectionTables.Num_MPhiPoints(1, 1) = 0; return Stiffness_At_Node5(0.0, 1); }, 777.0},
-        {"elastic section unchanged", [] { Stiffness_Tables(); Sections.PileSections(1).i_SectionType = 11; return Stiffness_At_Node5(0.0, 1); }, 1e6},
+        {"US node moment looked up in kip-in",
+         [] {
+             Stiffness_Tables(1.6);
+             return Stiffness_At_Node5(0.0, 1);
+         },
+         2000.0 * 1000.0},
+        {"node moment left in kip-in",
+         [] {
+             Stiffness_Tables();
+             Stiffness_At_Node5(0.0, 1);
+             return Nodes.Pile_Moment_at_Node(5);
+         },
+         1.5},
+        {"tip node: initial stiffness",
+         [] {
+             Stiffness_Tables();
+             Stiffness_At_Node5(0.0, 1);
+             return Nodes.EI_at_Node(11);
+         },
+         2000.0 * 1000.0},
+        {"no thrust levels: elastic stiffness",
+         [] {
+             Stiffness_Tables();
+             SectionTables.Num_AxialThrusts_of_Section(1) = 0;
+             return Stiffness_At_Node5(0.0, 0);
+         },
+         777.0},
+        {"curve without points: elastic stiffness",
+         [] {
+             Stiffness_Tables();
+             SectionTables.Num_MPhiPoints(1, 1) = 0;
+             return Stiffness_At_Node5(0.0, 1);
+         },
+         777.0},
+        {"elastic section unchanged",
+         [] {
+             Stiffness_Tables();
+             Sections.PileSections(1).i_SectionType = 11;
+             return Stiffness_At_Node5(0.0, 1);
+         },
+         1e6},
     };
     for (const auto& c : cases) {
         const double value = c.computed();

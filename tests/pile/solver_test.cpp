@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "pile_fixture.h"
 #include "pile/nodal_results.h"
 #include "pile/solver.h"
+#include "pile_fixture.h"
 
 namespace tarvo::test {
 namespace {
@@ -22,10 +22,22 @@ const double kLength = 8.0 / kBeta;
 void Head(int type, double a, double b) {
     Nodes.i_Type_BC = type;
     switch (type) {
-    case 1: Nodes.rd_Head_Shear = a; Nodes.rd_Head_Moment = b; break;
-    case 2: Nodes.rd_Head_Shear = a; Nodes.rd_Head_Slope = b; break;
-    case 3: Nodes.rd_Head_Shear = a; Nodes.rd_Head_Rot_Stiffness = b; break;
-    case 4: Nodes.rd_Head_Deflection = a; Nodes.rd_Head_Moment = b; break;
+    case 1:
+        Nodes.rd_Head_Shear = a;
+        Nodes.rd_Head_Moment = b;
+        break;
+    case 2:
+        Nodes.rd_Head_Shear = a;
+        Nodes.rd_Head_Slope = b;
+        break;
+    case 3:
+        Nodes.rd_Head_Shear = a;
+        Nodes.rd_Head_Rot_Stiffness = b;
+        break;
+    case 4:
+        Nodes.rd_Head_Deflection = a;
+        Nodes.rd_Head_Moment = b;
+        break;
     case 5:
         Nodes.rd_Head_Deflection = a;
         Nodes.rd_Head_Slope = b;
@@ -74,7 +86,9 @@ struct ClosedFormCase {
     double expected;
 };
 
-double Head_Deflection() { return std::fabs(Nodes.Deflection_at_Node(1)); }
+double Head_Deflection() {
+    return std::fabs(Nodes.Deflection_at_Node(1));
+}
 double Head_Moment() {
     Compute_Node_Slope_Moment_Shear(1);
     return std::fabs(Nodes.rd_Head_Moment);
@@ -84,8 +98,7 @@ TEST(BeamOnElasticFoundation, HeadTypes1And2MatchClosedForm) {
     const std::vector<ClosedFormCase> cases = {
         {"free head y0 = 2Hβ/Es", 1, kH, 0.0, Head_Deflection, 2 * kH * kBeta / kEs},
         {"free head Mmax = 0.3224 H/β", 1, kH, 0.0, Max_Abs_Moment, 0.3224 * kH / kBeta},
-        {"moment only y0 = 2Mβ²/Es", 1, 0.0, 1e6, Head_Deflection,
-         2 * 1e6 * kBeta * kBeta / kEs},
+        {"moment only y0 = 2Mβ²/Es", 1, 0.0, 1e6, Head_Deflection, 2 * 1e6 * kBeta * kBeta / kEs},
         {"fixed head y0 = Hβ/Es", 2, kH, 0.0, Head_Deflection, kH * kBeta / kEs},
         {"fixed head M0 = H/2β", 2, kH, 0.0, Head_Moment, kH / (2 * kBeta)},
     };
@@ -103,8 +116,7 @@ TEST(BeamOnElasticFoundation, CompressiveThrustAtFreeHead) {
     const double eta = 0.2;
     const double Q = eta * 2.0 * std::sqrt(kEs * kEI);
     Solve(100, 1, kH, 0.0, Q);
-    const double expected =
-        (2 * kH * kBeta / kEs) * std::sqrt(1.0 - eta) / (1.0 - 2.0 * eta);
+    const double expected = (2 * kH * kBeta / kEs) * std::sqrt(1.0 - eta) / (1.0 - 2.0 * eta);
     EXPECT_NEAR(Nodes.Deflection_at_Node(1) / expected, 1.0, 5e-3);
 }
 
@@ -178,7 +190,8 @@ TEST(BeamOnElasticFoundation, CombinedStress) {
     Sections.SectionInertia(1, 1) = Sections.SectionInertia(2, 1) = 4000.0;
     Compute_Node_Slope_Moment_Shear(1);
     Compute_Node_Slope_Moment_Shear(2);
-    EXPECT_DOUBLE_EQ(Nodes.rd_Total_Stress, 500.0 / 100.0 + std::fabs(Nodes.rd_Moment) * 10.0 / 4000.0);
+    EXPECT_DOUBLE_EQ(Nodes.rd_Total_Stress,
+                     500.0 / 100.0 + std::fabs(Nodes.rd_Moment) * 10.0 / 4000.0);
     Sections.SectionArea(1, 1) = Sections.SectionArea(2, 1) = 0.0; // no area: no stress
     Compute_Node_Slope_Moment_Shear(3);
     EXPECT_EQ(Nodes.rd_Total_Stress, 0.0);
