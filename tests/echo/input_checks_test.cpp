@@ -173,9 +173,10 @@ TEST_F(EchoTest, EachInputCheckOfTheEcho) {
         EXPECT_EQ(Error_Numbers(report), c.messages);
         EXPECT_EQ(runtime.front(), "Output of input data begun");
         EXPECT_EQ(Has(runtime, "Output of input data completed"), c.completed);
-        if (c.code > 0)
+        if (c.code > 0) {
             EXPECT_TRUE(Has(report, "Tarvo ended prematurely due to input error number INP000" +
                                         std::to_string(c.code - 100)));
+        }
         TearDown();
     }
     SetUp(); // the fixture's own TearDown follows
@@ -264,9 +265,10 @@ TEST_F(EchoTest, TipShearCurveChecksTheDisplacements) {
         std::vector<std::string> report, runtime;
         Close_Both(report, runtime);
         EXPECT_EQ(tarvo::Run.i_Error_Code, c.bad_point > 0 ? 150 : 0) << c.bad_point;
-        if (c.bad_point > 0)
+        if (c.bad_point > 0) {
             EXPECT_TRUE(
                 Has(runtime, "           error at point " + std::to_string(c.bad_point) + "."));
+        }
         TearDown();
     }
     SetUp();

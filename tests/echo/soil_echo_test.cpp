@@ -76,7 +76,9 @@ TEST_F(EchoTest, LiquefiedSandDepthWarningCountsOnce) {
         const auto report = Report();
         EXPECT_EQ(Has(report, "recommended depth"), c.warned) << c.bottom;
         EXPECT_EQ(tarvo::Run.i_Warning_Count(354), c.warned ? 1 : 0) << c.bottom;
-        if (c.warned) EXPECT_TRUE(Has(report, c.last_line));
+        if (c.warned) {
+            EXPECT_TRUE(Has(report, c.last_line));
+        }
     }
 }
 
