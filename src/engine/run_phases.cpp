@@ -287,8 +287,8 @@ bool Run_Load_Case(int32_t k, double pile_length) {
 
     // The first pass's error is acted on before the first solution, so that a solver error
     // cannot overwrite it.
-    PY.i_Iteration = 1;
-    Compute_PY_For_All_Layers(PY.i_Iteration);
+    PYState.i_Iteration = 1;
+    Compute_PY_For_All_Layers(PYState.i_Iteration);
     if (error_set()) return false;
 
     const int32_t limit = Options.i_IterationsLimit;
@@ -343,8 +343,8 @@ bool Run_Load_Case(int32_t k, double pile_length) {
             Fail_Case(k, it);
             return true;
         }
-        PY.i_Iteration = it;
-        Compute_PY_For_All_Layers(PY.i_Iteration);
+        PYState.i_Iteration = it;
+        Compute_PY_For_All_Layers(PYState.i_Iteration);
         if (error_set()) return false;
         Update_Bending_Stiffness();
         if (error_set()) return false;
@@ -380,7 +380,7 @@ void Run_Further_Analyses() {
 
 void Clear_Result_Tables() { Results.Clear_All_Cases(); }
 
-void Reset_Soil_Call_State() { PY.J_SoftClay = 0.5; }
+void Reset_Soil_Call_State() { PYState.J_SoftClay = 0.5; }
 
 void Run_Phases() {
     if (Options.IUNITS == IUNITS_USCS) Options.b_Units_Converted = false;
