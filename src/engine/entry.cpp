@@ -73,7 +73,7 @@ void Reset_Call_State() {
         SoilProfile.XLayerTopEquiv(layer) = -10000.0;
         SoilProfile.b_LayerBelowRock(layer) = false;
     }
-    Reset_Soil_Call_State();
+    Reset_Phase_Call_State();
     Options.b_PrintSummaryOnly = false;
     Options.b_PrintSummaryOnly_NO = true;
     Options.b_PrintNarrowReport = false;

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/batter_slope.h"
 #include "common/constants.h"
 #include "common/loading.h"
 #include "common/nodes.h"
@@ -26,13 +27,14 @@
 #include "common/section_tables.h"
 #include "common/soil_profile.h"
 #include "common/text.h"
+#include "common/units.h"
 #include "echo/echo.h"
 #include "engine/case_failures.h"
 #include "engine/entry.h"
 #include "input/block_readers.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
-#include "output/plot.h"
+#include "output/plot_catalogue.h"
 #include "output/report.h"
 #include "output/text_file.h"
 #include "pile/node_loads.h"
@@ -69,7 +71,7 @@ void Write_Section_Header(int32_t section) {
 
 // Bending stiffness only: every section analysed at the input thrusts; the run then ends.
 void Run_Bending_Stiffness_Only() {
-    Plot_Record().integer(Sections.Num_Sections).label("Line 2 : Total number of sections");
+    Plot_Line_2(Sections.Num_Sections);
     Array1<double, kMaxThrusts> thrust_copy = SectionTables.AxialThrust;
     const int32_t thrust_count = SectionTables.Num_AxialThrusts;
     for (int32_t s = 1; s <= Sections.Num_Sections; ++s) {
@@ -199,12 +201,11 @@ void Set_Pile_Head_Condition(int32_t k) {
 
 // Node depths, properties, loads and soil movements of case k (steps before the first pass).
 void Set_Up_Case_Nodes(int32_t k) {
-    const double h = Nodes.rd_Increment_Length;
-    const double cos_batter = std::cos(Batter_Angle());
+    // The tip is placed at the pile length exactly before any load is computed, so the tip
+    // node's distributed load never depends on rounding of N times L/N.
+    Place_Nodes_Along_Pile(Options.Num_Pile_Increments);
     for (int32_t i = 1; i <= Nodes.Num_Nodes; ++i) {
-        const double depth = i == Nodes.Num_Nodes ? Sections.rd_PileLength : (i - 1) * h;
-        Nodes.Depth_at_Node(i) = depth;
-        Nodes.Vert_Depth_at_Node(i) = depth * cos_batter;
+        const double depth = Nodes.Depth_at_Node(i);
         if (!Options.b_UseLRFD) {
             const double w = fn_Distributed_Load_at_Depth_X(depth, Loading.i_DistLoad_Profile);
             Nodes.Load_at_Node(i) = w;
@@ -246,19 +247,10 @@ void Fail_Case(int32_t k, int32_t iterations) {
     Report_Load_Case_Results(k, iterations, false);
 }
 
-void Write_Zero_Line_11(int32_t k) {
-    const std::string label =
-        Options.b_UseLRFD
-            ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case " + I0(k)
-            : "Line 11: Num. points on Ytop vs. Length curve for load case " + I0(k);
-    Plot_Record().integer(0).label(label);
-}
-
 // One load case. Returns false when an error ends the run.
 bool Run_Load_Case(int32_t k, double pile_length) {
     Loading.i_Load_Case = k;
     Sections.rd_PileLength = pile_length;
-    Nodes.rd_Increment_Length = pile_length / Options.Num_Pile_Increments;
     Run.i_Error_Code = 0;
     Loading.i_DistLoad_Profile = Options.b_UseDistributedLoading_ALL ? k : 0;
     Set_Up_Case_Nodes(k);
@@ -294,9 +286,9 @@ bool Run_Load_Case(int32_t k, double pile_length) {
     const int32_t limit = Options.i_IterationsLimit;
     double dYmax_min = 0.0;
     for (int32_t it = 1; it <= limit; ++it) {
-        Nodes.rd_Max_Moment = 0.0;
+        Results.rd_Max_Moment = 0.0;
         Nodes.rd_Max_Total_Stress = 0.0;
-        Nodes.rd_Max_Shear = 0.0;
+        Results.rd_Max_Shear = 0.0;
         Solve_Beam_Column(it);
         if (error_set()) return false;
         if (std::isnan(Nodes.Deflection_at_Node(1)) || std::isnan(Nodes.dYmax)) {
@@ -324,7 +316,7 @@ bool Run_Load_Case(int32_t k, double pile_length) {
             ++Run.Num_Converged_Cases;
             Write_Lines(RuntimeFile,
                         {"", "The convergence criteria have been met for load case " + I0(k)});
-            Clear_Case_Moment_Maxima(k);
+            // The case report clears its column of the per-section maxima itself.
             Report_Load_Case_Results(k, it, true);
             if (!Options.b_UseLRFD && Loading.PileHeadLoading(k).b_ComputeTopYvsLength) {
                 Write_Lines(RuntimeFile, {"", "Computing top deflection vs. pile embedment "
@@ -333,7 +325,7 @@ bool Run_Load_Case(int32_t k, double pile_length) {
                 Report_Not_Available("the pile-head deflection against pile length study");
                 return false;
             }
-            Write_Zero_Line_11(k);
+            Plot_Line_11(k, Options.b_UseLRFD);
             Write_Lines(RuntimeFile, {"", "Completed Analysis for Load Case " + I0(k), ""});
             return true;
         }
@@ -366,32 +358,37 @@ void Run_Further_Analyses() {
         Report_Not_Available("the push-over analysis");
         return;
     }
-    Plot_Record().integer(0).integer(0).integer(0).label(
-        "Line 16: Number pushover steps computed, pushover BC type");
+    Plot_Line_16_None();
     if (Options.b_ComputePileBuckling) {
         Report_Not_Available("the pile buckling analysis");
         return;
     }
-    Plot_Record().integer(0).real(0.0).real(0.0).label(
-        "Line 18: Number of buckling points computed, Vtop, Mtop");
+    Plot_Line_18_None();
 }
 
 } // namespace
 
-void Clear_Result_Tables() { Results.Clear_All_Cases(); }
+void Clear_Result_Tables() {
+    Results.Max_Moment_Sect_Case.fill(0.0);
+    Results.Max_Shear_Sect_Case.fill(0.0);
+    Results.i_Node_Max_Moment_Sect_Case.fill(0);
+    Results.i_Node_Max_Shear_Sect_Case.fill(0);
+    Results.Moment_Node_Case.fill(0.0);
+    Results.Shear_Node_Case.fill(0.0);
+}
 
-void Reset_Soil_Call_State() { PYState.J_SoftClay = 0.5; }
+void Reset_Phase_Call_State() {
+    PYState.J_SoftClay = 0.5;
+    // No soil movement of an earlier call is subtracted again.
+    Clear_Soil_Movement_At_Nodes();
+}
 
 void Run_Phases() {
     if (Options.IUNITS == IUNITS_USCS) Options.b_Units_Converted = false;
     if (Options.IUNITS == IUNITS_SI) Options.b_Units_Converted = true;
     Set_Unit_Labels(Options.IUNITS);
     ReportFile.restart();
-    Plot_Record()
-        .integer(Options.i_Analysis_Type)
-        .integer(Options.IUNITS)
-        .integer(Options.b_ComputeKmatrix ? 1 : 0)
-        .label("Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
+    Plot_Line_1(Options.i_Analysis_Type, Options.IUNITS, Options.b_ComputeKmatrix);
     Set_Layer_Tops();
 
     Echo_Input_Data();
@@ -405,17 +402,13 @@ void Run_Phases() {
     }
 
     Set_Layer_Tops();
-    Plot_Record().integer(Sections.Num_Sections).label("Line 2 : Total number of sections");
+    Plot_Line_2(Sections.Num_Sections);
     if (Options.Num_Pile_Increments < 1) {
         Input_Error_Unusable("OPTIONS", "NumberPileIncrements",
                              static_cast<double>(Options.Num_Pile_Increments));
         return;
     }
-    Nodes.Num_Nodes = Options.Num_Pile_Increments + 1;
-    Nodes.rd_Increment_Length = Sections.rd_PileLength / Options.Num_Pile_Increments;
-    for (int32_t i = 1; i <= Nodes.Num_Nodes; ++i)
-        Nodes.Depth_at_Node(i) = (i - 1) * Nodes.rd_Increment_Length;
-    Nodes.Depth_at_Node(Nodes.Num_Nodes) = Sections.rd_PileLength;
+    Place_Nodes_Along_Pile(Options.Num_Pile_Increments);
 
     if (Options.i_Analysis_Type == Constants.i_Analysis_Type_Full) {
         Run_Section_Analysis();
@@ -440,7 +433,7 @@ void Run_Phases() {
         if (error_set()) return;
         Options.i_PrintPYCurves = 0;
     } else {
-        Plot_Record().integer(0).label("Line 6 : number of output p-y curves");
+        Plot_Line_6(0);
     }
 
     Run.Num_Converged_Cases = 0;

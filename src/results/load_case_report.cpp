@@ -22,7 +22,7 @@
 #include "output/text_file.h"
 #include "pile/nodal_results.h"
 #include "results/output_verification.h"
-#include "results/plot_catalogue.h"
+#include "output/plot_catalogue.h"
 
 namespace tarvo {
 

@@ -16,7 +16,7 @@
 #include "output/number_fields.h"
 #include "output/report.h"
 #include "output/text_file.h"
-#include "results/plot_catalogue.h"
+#include "output/plot_catalogue.h"
 
 namespace tarvo {
 

@@ -184,12 +184,15 @@ TEST(Tgo, UntaggedInputIsNotReadAndGetsNoTagMessage) {
     write_names({"in.dat", "out.txt", "plot.txt", "run.txt"});
     const int32_t status = tgo();
     const std::string runtime = read_file("run.txt");
+    // The file is not read: no reading error, no message about its tag. The run goes on with
+    // the data the areas hold and ends in order through the end of the run.
     EXPECT_NE(runtime.find("Reading of input data completed"), std::string::npos);
-    EXPECT_EQ(runtime.find("Input Data Error"), std::string::npos);
     EXPECT_EQ(runtime.find("Input Error No. 99"), std::string::npos);
+    EXPECT_EQ(runtime.find("TARVOP10"), std::string::npos);
+    EXPECT_EQ(runtime.find("NOTATAG"), std::string::npos);
     EXPECT_NE(runtime.find("Total runtime for analysis"), std::string::npos);
-    EXPECT_EQ(read_file("out.txt").find("TARVOP10"), std::string::npos);
-    (void)status;
+    EXPECT_EQ(read_file("out.txt").find("nonsense"), std::string::npos);
+    EXPECT_NE(status, 99);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "results/plot_catalogue.h"
+#include "output/plot_catalogue.h"
 #include "results_fixture.h"
 
 namespace tarvo::test {

@@ -1,6 +1,6 @@
 // The records of the plot output file (see plot_catalogue.h). Reads Options.IUNITS for the
 // choice of label; writes the plot output file through the shared field writer.
-#include "results/plot_catalogue.h"
+#include "output/plot_catalogue.h"
 
 #include <string>
 
