@@ -10,9 +10,21 @@ command -v make >/dev/null 2>&1 || need+=(make)
 if [ "${TARVO_BENCH:-0}" = 1 ] && [ ! -f /usr/include/benchmark/benchmark.h ]; then
   need+=(libbenchmark-dev)
 fi
+# A locale with decimal commas, so the tests can show that the host's locale never changes
+# a digit of the output.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf8$'; then
+  command -v locale-gen >/dev/null 2>&1 || need+=(locales)
+fi
 if [ ${#need[@]} -gt 0 ]; then
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO=sudo
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}"
+fi
+if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf8$' && [ -f /etc/locale.gen ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  $SUDO locale-gen >/dev/null
 fi
