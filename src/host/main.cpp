@@ -87,11 +87,10 @@ int main(int argc, char** argv) {
         if (!probe) return refuse("the input file " + input.string() + " cannot be read");
     }
     std::string tag;
-    if (!first_item(input, tag))
-        return refuse("the input file " + input.string() + " is empty");
+    if (!first_item(input, tag)) return refuse("the input file " + input.string() + " is empty");
     if (tag != kTag)
-        return refuse("the input file " + input.string() + " does not begin with the tag " +
-                      kTag + " (its first item is \"" + tag + "\")");
+        return refuse("the input file " + input.string() + " does not begin with the tag " + kTag +
+                      " (its first item is \"" + tag + "\")");
 
     fs::path stem = input;
     stem.replace_extension();
@@ -102,6 +101,16 @@ int main(int argc, char** argv) {
             return refuse("the path " + name + " is longer than the " +
                           std::to_string(kNameLength) + " characters a names-file line holds");
         if (name.back() == ' ') return refuse("the path \"" + name + "\" ends in a blank");
+        // A line break would split the name over two lines of the names file.
+        if (name.find_first_of("\r\n") != std::string::npos)
+            return refuse("the path \"" + name + "\" holds a line break");
+    }
+    // An input named like one of its outputs would be overwritten by the report before the
+    // engine reads it.
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        if (names[i] == names[0])
+            return refuse("the input file " + names[0] +
+                          " has the name of one of its outputs (.out, .plt, .log); rename it");
     }
 
     std::string folder_template = (fs::temp_directory_path() / "tarvo-run-XXXXXX").string();

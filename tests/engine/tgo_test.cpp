@@ -11,42 +11,16 @@
 #include <gtest/gtest.h>
 
 #include "support/run_folder.h"
+#include "support/tgo_library.h"
 
 namespace {
 
+using tarvo::testing::lib;
 using tarvo::testing::read_file;
 using tarvo::testing::RunFolder;
+using tarvo::testing::tgo;
 using tarvo::testing::write_file;
 using tarvo::testing::write_names;
-
-using TgoFn = int32_t (*)(int32_t, int32_t);
-
-class Library {
-  public:
-    Library() {
-        handle_ = dlopen(TARVO_LIB_PATH, RTLD_NOW | RTLD_LOCAL);
-        if (handle_ != nullptr) tgo_ = reinterpret_cast<TgoFn>(dlsym(handle_, "TGO"));
-    }
-    ~Library() {
-        if (handle_ != nullptr) dlclose(handle_);
-    }
-    TgoFn tgo() const { return tgo_; }
-
-  private:
-    void* handle_ = nullptr;
-    TgoFn tgo_ = nullptr;
-};
-
-// One library instance for the whole suite: the engine keeps state between calls, as a host
-// that loads it once would see.
-Library& lib() {
-    static Library library;
-    return library;
-}
-
-int32_t tgo(int32_t interface_number = 10003, int32_t decimal = 1) {
-    return lib().tgo()(interface_number, decimal);
-}
 
 std::size_t files_in(const std::filesystem::path& dir) {
     std::size_t n = 0;
