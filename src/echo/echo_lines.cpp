@@ -36,20 +36,6 @@ void Echo_Text_At_56(std::string_view label, std::string_view text) {
     ReportFile.line(text);
 }
 
-void Write_Block(OutputFile& file, const std::vector<std::string>& lines) {
-    for (const std::string& l : lines) file.line(l);
-}
-
-void Write_Message_Both(const std::vector<std::string>& lines, bool report_first) {
-    if (report_first) {
-        Write_Block(ReportFile, lines);
-        Write_Block(RuntimeFile, lines);
-    } else {
-        Write_Block(RuntimeFile, lines);
-        Write_Block(ReportFile, lines);
-    }
-}
-
 std::string Int_Text(int64_t value) {
     return Format_Integer_Minimal(value);
 }

@@ -1,15 +1,11 @@
-// Line helpers shared by the echo writers: labelled values with "= " at column 56, message
-// blocks written to both the runtime message file and the report, and number texts in the
-// fewest columns.
+// Line helpers shared by the echo writers: labelled values with "= " at column 56 and number
+// texts in the fewest columns. Message blocks go through Write_Lines and Write_Message_Both
+// of the report primitives.
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "output/text_file.h"
 
 namespace tarvo {
 
@@ -25,12 +21,6 @@ void Echo_Integer_Line(std::string_view label, int32_t value, int32_t width = 12
 
 /// Label, then `text` from column 56 as it stands; ends the line.
 void Echo_Text_At_56(std::string_view label, std::string_view text);
-
-/// Whole lines ("" an empty line) to one file.
-void Write_Block(OutputFile& file, const std::vector<std::string>& lines);
-
-/// A message block to the runtime message file and then the report (or the report first).
-void Write_Message_Both(const std::vector<std::string>& lines, bool report_first = false);
 
 /// Iw / I0 and F0.d (the run's decimal symbol) as text.
 std::string Int_Text(int64_t value);

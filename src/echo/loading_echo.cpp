@@ -89,7 +89,7 @@ void Echo_Pile_Head_Loading() {
         }
         End_Report_Line();
     }
-    Write_Block(
+    Write_Lines(
         ReportFile,
         {"", "V = shear force applied normal to pile axis",
          "M = bending moment applied to pile head", "y = lateral deflection normal to pile axis",
@@ -169,14 +169,14 @@ void Echo_PY_Output_Depths() {
         // Accepted only between the ground surface and the tip; a depth that is not a number
         // is refused with the depths above the ground surface.
         if (!(d >= ground && d >= 0.0)) {
-            Write_Block(RuntimeFile,
+            Write_Lines(RuntimeFile,
                         {"**** Input Data Error No. 29 ****", "",
                          "Problem:  A depth above the ground surface was specified for the "
                          "printing",
                          "of a p-y curve.", "",
                          "Solution:  Specify a depth between the ground surface and pile tip.",
                          ""});
-            Write_Block(ReportFile,
+            Write_Lines(ReportFile,
                         {"**** Input Data Error No. 29 ****", "",
                          "Problem:  A depth above the ground surface was specified for the "
                          "printing ",

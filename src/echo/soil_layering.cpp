@@ -92,7 +92,7 @@ bool Below_Liquefaction_Limit(int32_t i) {
 
 void Warning_L1() {
     if (Options.IUNITS == IUNITS_USCS)
-        Write_Block(
+        Write_Lines(
             ReportFile,
             {"   Warning : The depth of this layer is deeper than the recommended depth limit ",
              "             for using the p-y criteria for liquefied sand.", "",
@@ -100,7 +100,7 @@ void Warning_L1() {
              "   information regarding limitations on the use of the liquefied sand criteria.",
              ""});
     else
-        Write_Block(ReportFile,
+        Write_Lines(ReportFile,
                     {"   Warning : The depth of this layer is deeper than the recommended depth ",
                      "             limit for using the p-y criteria for liquefied sand.", "",
                      "   Please consult the Tarvo Technical Manual for additional background ",
@@ -110,7 +110,7 @@ void Warning_L1() {
 }
 
 void Warning_L2() {
-    Write_Block(ReportFile,
+    Write_Lines(ReportFile,
                 {"   Warning: The depth of this layer is deeper than the recommended depth ",
                  "             limit for using the p-y criteria for liquefied sand.", "",
                  "   Please consult the Tarvo Technical Manual for additional background ",
@@ -132,21 +132,21 @@ void Hybrid_Liquefied_Sand(int32_t i) {
     ReportFile.line();
     if (Below_Liquefaction_Limit(i)) Warning_L2();
     if (sp.SPT_N(t) <= 0.0 && sp.SPT_N(b) <= 0.0)
-        Write_Block(ReportFile,
+        Write_Lines(ReportFile,
                     {"   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.",
                      "          so values of residual strength and epsilon-50 will be computed ",
                      "          from the correlations documented in the Tarvo Technical Manual. ",
                      ""});
     if (sp.SPT_N(t) > 0.0 && sp.SPT_N(b) > 0.0 && sp.ResidualStrength(t) > 0.0 &&
         sp.ResidualStrength(b) > 0.0)
-        Write_Block(
+        Write_Lines(
             ReportFile,
             {"   Note:  Non-zero values were input for both SPT blowcount and residual ",
              "          shear strength. In this case, the input values for residual shear ",
              "          will be used in lieu of the values of SPT blowcount in computation ",
              "          of the hybrid p-y curves for the liquefied sand. ", ""});
     if (sp.Epsilon50(t) > 0.0)
-        Write_Block(
+        Write_Lines(
             ReportFile,
             {"   Note:  Non-zero values were input for epsilon-50. In this case, the input ",
              "          values of epsilon-50 will be used in lieu of SPT blowcount when ",
@@ -417,8 +417,8 @@ void Check_Unit_Weights(int32_t num_layers, bool rock) {
         report.insert(report.end(), limits.begin(), limits.end());
         extreme_lines(report);
     }
-    Write_Block(RuntimeFile, runtime);
-    Write_Block(ReportFile, report);
+    Write_Lines(RuntimeFile, runtime);
+    Write_Lines(ReportFile, report);
 }
 
 } // namespace

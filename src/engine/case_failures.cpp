@@ -21,8 +21,12 @@ namespace tarvo {
 namespace {
 
 // Reals of these reports: exponent form in 12 characters with 4 digits.
-std::string E12(double value) { return Format_Exponent(value, 12, 4, decimal_symbol()); }
-std::string I0(long long value) { return Format_Integer_Minimal(value); }
+std::string E12(double value) {
+    return Format_Exponent(value, 12, 4, decimal_symbol());
+}
+std::string I0(long long value) {
+    return Format_Integer_Minimal(value);
+}
 
 void Write_Case_Banner(int32_t load_case) {
     const std::string dashes(80, '-');
@@ -42,7 +46,8 @@ void Report_Excessive_Deflection(int32_t load_case) {
                               E12(Options.rd_MaxDeflectionLimit) + " " + unit;
     const char* problem =
         "Problem:  The computed deflection is larger than the specified excess deflection limit.";
-    const char* cause = "          This error may be due to overloading the pile or bad input data.";
+    const char* cause =
+        "          This error may be due to overloading the pile or bad input data.";
     const char* solution1 =
         "Solution: Please check input values for pile loading and soil properties for accuracy ";
     const char* solution2 =
@@ -53,24 +58,24 @@ void Report_Excessive_Deflection(int32_t load_case) {
                              "An error in the analysis was detected by the program. ", "", problem,
                              "", deflection, limit, cause, "", solution1, solution2, ""});
     Write_Lines(RuntimeFile, {"", "", "**** Runtime Error No. 9 ****", "",
-                              "An error in the analysis was detected by the program. ", "",
-                              problem, deflection, limit, "", cause, "", solution1, "", solution2,
-                              ""});
+                              "An error in the analysis was detected by the program. ", "", problem,
+                              deflection, limit, "", cause, "", solution1, "", solution2, ""});
     Set_Error_Code("RUN00009", 209);
 }
 
 void Report_Not_A_Number_Result(int32_t load_case, int32_t iteration) {
     Write_Case_Banner(load_case);
     if (std::isnan(Nodes.Deflection_at_Node(1))) {
-        Write_Lines(ReportFile, {"**** Runtime Error No. 28 ****", "",
-                                 "An error has occured when computing pile-top deflection.",
-                                 "Top deflection is Not-A-Number after iteration " + I0(iteration)});
-    } else {
         Write_Lines(ReportFile,
                     {"**** Runtime Error No. 28 ****", "",
-                     "An error has occured when computing maximum change in deflections.",
-                     "Maximum change in deflection is Not-A-Number after iteration " +
-                         I0(iteration)});
+                     "An error has occured when computing pile-top deflection.",
+                     "Top deflection is Not-A-Number after iteration " + I0(iteration)});
+    } else {
+        Write_Lines(
+            ReportFile,
+            {"**** Runtime Error No. 28 ****", "",
+             "An error has occured when computing maximum change in deflections.",
+             "Maximum change in deflection is Not-A-Number after iteration " + I0(iteration)});
     }
     const std::string prefix = "Iteration " + I0(iteration);
     for (int32_t i = 1; i <= Nodes.Num_Nodes; ++i) {
@@ -97,29 +102,27 @@ void Report_No_Convergence(int32_t load_case, double dYmax_min) {
 
     Write_Case_Banner(load_case);
     const std::string dashes36(36, '-');
-    Write_Lines(ReportFile, {"", "", dashes36, "  ****  Runtime Error No. 10  ****  ", dashes36, "",
-                             "The analysis failed to converge within the limit of " + I0(limit) +
-                                 " iterations.",
-                             "",
-                             "Maximum change in nodal deflections                      = " +
-                                 E12(d) + " " + unit,
-                             "",
-                             "Maximum change in nodal deflections from prior iteration = " +
-                                 E12(Nodes.Delta_dYmax) + " " + unit,
-                             "",
-                             "Minimum change in nodal deflections in all interations   = " +
-                                 E12(dYmax_min) + " " + unit,
-                             "",
-                             "Specified convergence tolerance on nodal deflections     = " +
-                                 E12(tolerance) + " " + unit,
-                             "", ""});
+    Write_Lines(
+        ReportFile,
+        {"", "", dashes36, "  ****  Runtime Error No. 10  ****  ", dashes36, "",
+         "The analysis failed to converge within the limit of " + I0(limit) + " iterations.", "",
+         "Maximum change in nodal deflections                      = " + E12(d) + " " + unit, "",
+         "Maximum change in nodal deflections from prior iteration = " + E12(Nodes.Delta_dYmax) +
+             " " + unit,
+         "",
+         "Minimum change in nodal deflections in all interations   = " + E12(dYmax_min) + " " +
+             unit,
+         "",
+         "Specified convergence tolerance on nodal deflections     = " + E12(tolerance) + " " +
+             unit,
+         "", ""});
     const std::string dashes77(77, '-');
-    Write_Lines(ReportFile,
-                {dashes77, "         Analysis of Convergence Performance and Recommendations for         ",
-                 "         Modification of Iterations Limit and Convergence Tolerance          ",
-                 dashes77, "",
-                 "The following recommendations are made on the basis of an analysis of ",
-                 "convergence performance for the last analysis. ", ""});
+    Write_Lines(
+        ReportFile,
+        {dashes77, "         Analysis of Convergence Performance and Recommendations for         ",
+         "         Modification of Iterations Limit and Convergence Tolerance          ", dashes77,
+         "", "The following recommendations are made on the basis of an analysis of ",
+         "convergence performance for the last analysis. ", ""});
 
     // Estimated iterations: the whole part of |L + (dYmax - tolerance) / Delta_dYmax|. A value
     // that is not a number, infinite or beyond a 64-bit integer cannot be an estimate.
@@ -127,28 +130,30 @@ void Report_No_Convergence(int32_t load_case, double dYmax_min) {
         std::fabs(static_cast<double>(limit) + (d - tolerance) / Nodes.Delta_dYmax);
     const bool computable = std::isfinite(estimate) && estimate < 9.2233720368547758e18;
     const bool tolerance_advice = (us || si) && tolerance < upper && (si || limit <= 1000);
-    const std::string raise_to =
-        "greater than " + E12(d) + " " + unit + ".";
+    const std::string raise_to = "greater than " + E12(d) + " " + unit + ".";
     const char* limit_text = us ? "0.0001 inches, so a solution is possible if the convergence "
                                   "tolerance is raised to a value "
                                 : "0.00000254 meters, so a solution is possible if the "
                                   "convergence tolerance is raised to a value ";
+    // The advice to raise the tolerance; the two places that give it word the SI limit apart.
+    const auto advise_raising_tolerance = [&](const char* si_limit_line) {
+        Write_Lines(ReportFile,
+                    {"The current value for convergence tolerance is less than the "
+                     "recommended upper limit of ",
+                     limit_text, raise_to, "",
+                     us ? "It is recommended that the convergence tolerance not be raised "
+                          "above 0.0001 inches."
+                        : si_limit_line,
+                     ""});
+    };
 
     if (!computable) {
         Write_Lines(ReportFile, {"The estimated number of iterations needed to obtain a solution "
                                  "cannot be computed.",
                                  "for the current convergence limit values.", ""});
-        if (tolerance_advice && d < upper) {
-            Write_Lines(ReportFile,
-                        {"The current value for convergence tolerance is less than the "
-                         "recommended upper limit of ",
-                         limit_text, raise_to, "",
-                         us ? "It is recommended that the convergence tolerance not be raised "
-                              "above 0.0001 inches."
-                            : "It is recommended that the convergence tolerance not be raised "
-                              "above 2.54E-6 meters.",
-                         ""});
-        }
+        if (tolerance_advice && d < upper)
+            advise_raising_tolerance("It is recommended that the convergence tolerance not be "
+                                     "raised above 2.54E-6 meters.");
         Set_Error_Code("RUN00010", 210);
         return;
     }
@@ -171,17 +176,9 @@ void Report_No_Convergence(int32_t load_case, double dYmax_min) {
                          "increased in value.",
                          ""});
         }
-        if (d < upper) {
-            Write_Lines(ReportFile,
-                        {"The current value for convergence tolerance is less than the "
-                         "recommended upper limit of ",
-                         limit_text, raise_to, "",
-                         us ? "It is recommended that the convergence tolerance not be raised "
-                              "above 0.0001 inches."
-                            : "It is recommended that the convergence tolerance not be raised "
-                              "above 0.00000254 meters.",
-                         ""});
-        }
+        if (d < upper)
+            advise_raising_tolerance("It is recommended that the convergence tolerance not be "
+                                     "raised above 0.00000254 meters.");
     }
     if ((us || si) && d >= upper) {
         if (limit >= 1000 || n > 1000) {

@@ -36,7 +36,8 @@ double Wall_Clock_Seconds() {
 NamesLineStatus Read_Names_Line(std::FILE* file, std::string& line) {
     line.clear();
     int c = std::fgetc(file);
-    if (c == EOF) return std::ferror(file) ? NamesLineStatus::Unreadable : NamesLineStatus::EndOfFile;
+    if (c == EOF)
+        return std::ferror(file) ? NamesLineStatus::Unreadable : NamesLineStatus::EndOfFile;
     bool has_nul = false;
     while (c != EOF && c != '\n') {
         if (c == '\0') has_nul = true;
@@ -102,8 +103,7 @@ bool Read_Names_File() {
         const char* tag; // nullptr: the code is stored directly
     };
     const NameLine lines[4] = {
-        {&Run.Input_Data_File_Name, 3, "The name of the input data file is corrupted.",
-         "RUN00003"},
+        {&Run.Input_Data_File_Name, 3, "The name of the input data file is corrupted.", "RUN00003"},
         {&Run.Output_Report_File_Name, 4, "The name of the output report file is corrupted.",
          nullptr},
         {&Run.Plot_Output_File_Name, 5, "The name of the plot output file is corrupted.",
@@ -162,14 +162,22 @@ bool Open_Run_Files() {
         const std::string path(trim_right(*files[i].name));
         bool opened = false;
         switch (i) {
-        case 0: opened = InputFile.open(path); break;
-        case 1: opened = ReportFile.open(path); break;
-        case 2: opened = PlotFile.open(path); break;
-        default: opened = RuntimeFile.open(path); break;
+        case 0:
+            opened = InputFile.open(path);
+            break;
+        case 1:
+            opened = ReportFile.open(path);
+            break;
+        case 2:
+            opened = PlotFile.open(path);
+            break;
+        default:
+            opened = RuntimeFile.open(path);
+            break;
         }
         if (!opened) {
-            const std::string problem = std::string("Problem:  The ") + files[i].what + " " +
-                                        path + " could not be opened.";
+            const std::string problem = std::string("Problem:  The ") + files[i].what + " " + path +
+                                        " could not be opened.";
             Write_Lines(RuntimeFile,
                         {"", "", "**** Runtime Error No. 1 ****", "", problem,
                          "Solution: Check that the file exists, that its folder exists and that "
@@ -230,11 +238,10 @@ int32_t End_Of_Run() {
     const double mphi_seconds =
         Run.rd_MPhi_End_Time > 0.0 ? Run.rd_MPhi_End_Time - Run.rd_Start_Time : 0.0;
     const double total_seconds = Wall_Clock_Seconds() - Run.rd_Start_Time;
-    Write_Lines(RuntimeFile,
-                {"Runtime in moment-curvature computations = " +
-                     Format_Fixed_Trimmed(mphi_seconds, 3) + " seconds",
-                 "Total runtime for analysis               = " +
-                     Format_Fixed_Trimmed(total_seconds, 3) + " seconds"});
+    Write_Lines(RuntimeFile, {"Runtime in moment-curvature computations = " +
+                                  Format_Fixed_Trimmed(mphi_seconds, 3) + " seconds",
+                              "Total runtime for analysis               = " +
+                                  Format_Fixed_Trimmed(total_seconds, 3) + " seconds"});
 
     InputFile.close();
     ReportFile.close();

@@ -56,7 +56,9 @@ constexpr double kPresetSoilModulus = 50000.0; // lb/in2 or kN/m2 alike before t
 constexpr const char* kSectionHeading =
     "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness";
 
-std::string I0(long long value) { return Format_Integer_Minimal(value); }
+std::string I0(long long value) {
+    return Format_Integer_Minimal(value);
+}
 
 // The top of each layer is the bottom of the one above; the top of layer 1 is the ground.
 void Set_Layer_Tops() {
@@ -79,11 +81,9 @@ void Run_Bending_Stiffness_Only() {
         RuntimeFile.line("Start computing nonlinear bending stiffness of EI only section " + I0(s));
         if (s == 1) {
             Write_Report_Heading(kSectionHeading);
-            Write_Lines(ReportFile, {"Axial thrust force values were determined from input values",
-                                     "",
-                                     "Number of Pile Sections Analyzed = " +
-                                         I0(Sections.Num_Sections),
-                                     ""});
+            Write_Lines(ReportFile,
+                        {"Axial thrust force values were determined from input values", "",
+                         "Number of Pile Sections Analyzed = " + I0(Sections.Num_Sections), ""});
         }
         Write_Section_Header(s);
         if (Loading.i_AxialThrust_Mode <= 1) {
@@ -92,9 +92,9 @@ void Run_Bending_Stiffness_Only() {
         }
         Compute_Section_Properties();
         if (error_set()) return;
-        Write_Lines(RuntimeFile,
-                    {"Completed computing nonlinear bending stiffness of EI only section " + I0(s),
-                     ""});
+        Write_Lines(
+            RuntimeFile,
+            {"Completed computing nonlinear bending stiffness of EI only section " + I0(s), ""});
     }
     Run.rd_MPhi_End_Time = Wall_Clock_Seconds();
 }
@@ -113,20 +113,19 @@ void Run_Section_Analysis() {
                     ? "Axial thrust force values were determined from LRFD load combinations"
                     : "Axial thrust force values were determined from pile-head loading "
                       "conditions";
-            Write_Lines(ReportFile, {source, "",
-                                     "Number of Pile Sections Analyzed = " +
-                                         I0(Sections.Num_Sections),
-                                     ""});
+            Write_Lines(ReportFile,
+                        {source, "",
+                         "Number of Pile Sections Analyzed = " + I0(Sections.Num_Sections), ""});
         }
         Write_Section_Header(s);
-        Write_Lines(RuntimeFile,
-                    {"Starting computation of nonlinear bending stiffness for section " + I0(s),
-                     ""});
+        Write_Lines(
+            RuntimeFile,
+            {"Starting computation of nonlinear bending stiffness for section " + I0(s), ""});
         Compute_Section_Properties();
         if (error_set()) return;
-        Write_Lines(RuntimeFile,
-                    {"Completed computation of nonlinear bending stiffness for section " + I0(s),
-                     ""});
+        Write_Lines(
+            RuntimeFile,
+            {"Completed computation of nonlinear bending stiffness for section " + I0(s), ""});
     }
     Run.rd_MPhi_End_Time = Wall_Clock_Seconds();
 }
@@ -188,12 +187,28 @@ void Set_Pile_Head_Condition(int32_t k) {
         const double c1 = row.rd_LoadCondition1;
         const double c2 = row.rd_LoadCondition2;
         switch (row.i_LoadType) {
-        case 1: Nodes.rd_Head_Shear = c1; Nodes.rd_Head_Moment = c2; break;
-        case 2: Nodes.rd_Head_Shear = c1; Nodes.rd_Head_Slope = c2; break;
-        case 3: Nodes.rd_Head_Shear = c1; Nodes.rd_Head_Rot_Stiffness = c2; break;
-        case 4: Nodes.rd_Head_Deflection = c1; Nodes.rd_Head_Moment = c2; break;
-        case 5: Nodes.rd_Head_Deflection = c1; Nodes.rd_Head_Slope = c2; break;
-        default: break;
+        case 1:
+            Nodes.rd_Head_Shear = c1;
+            Nodes.rd_Head_Moment = c2;
+            break;
+        case 2:
+            Nodes.rd_Head_Shear = c1;
+            Nodes.rd_Head_Slope = c2;
+            break;
+        case 3:
+            Nodes.rd_Head_Shear = c1;
+            Nodes.rd_Head_Rot_Stiffness = c2;
+            break;
+        case 4:
+            Nodes.rd_Head_Deflection = c1;
+            Nodes.rd_Head_Moment = c2;
+            break;
+        case 5:
+            Nodes.rd_Head_Deflection = c1;
+            Nodes.rd_Head_Slope = c2;
+            break;
+        default:
+            break;
         }
     }
     Nodes.rd_Tip_Shear = 0.0;
@@ -231,8 +246,9 @@ void Write_Iteration_Line(OutputFile& file, int32_t it, const char* y_label) {
     const char d = decimal_symbol();
     std::string line = "Iteration " + I0(it) + ",";
     line.resize(std::max<std::size_t>(line.size(), 16), ' ');
-    line += y_label + Format_Exponent(Nodes.Deflection_at_Node(1), 12, 4, d) + ", dYmax =" +
-            Format_Exponent(Nodes.dYmax, 12, 4, d) + " at node " + I0(Nodes.i_dYmax_Node) +
+    line += y_label + Format_Exponent(Nodes.Deflection_at_Node(1), 12, 4, d) +
+            ", dYmax =" + Format_Exponent(Nodes.dYmax, 12, 4, d) + " at node " +
+            I0(Nodes.i_dYmax_Node) +
             ", Delta dYmax =" + Format_Exponent(Nodes.Delta_dYmax, 12, 4, d);
     file.line(line);
 }

@@ -46,10 +46,9 @@ const Keyword kKeywords[] = {
 
 void Report_Unrecognized_Line(const std::string& buffer) {
     const std::string line = pad(buffer, kLineBufferLength);
-    for (OutputFile* file : {&ReportFile, &RuntimeFile})
-        Write_Lines(*file,
-                    {"", "", "***** Input Error No. 99 *****", "",
-                     "The following line is unrecognized or is out-of-order", "", line, "", ""});
+    Write_Message_Both({"", "", "***** Input Error No. 99 *****", "",
+                        "The following line is unrecognized or is out-of-order", "", line, "", ""},
+                       /*report_first=*/true);
     Set_Error_Code("INP00099", 199);
 }
 

@@ -191,12 +191,10 @@ bool Read_Soil_Movement_Profile(long m) {
     if (count < 2 || count > kMaxSoilMovementPoints) {
         const std::string problem =
             "Number of lines specified for soil movement data = " + I0(count);
-        for (OutputFile* file : {&RuntimeFile, &ReportFile}) {
-            Write_Lines(*file, {"**** Input Data Error No. 53 ****", "", problem,
-                                "The number of lines of soil movement data cannot be less than 2 "
-                                "or exceed 100.",
-                                ""});
-        }
+        Write_Message_Both({"**** Input Data Error No. 53 ****", "", problem,
+                            "The number of lines of soil movement data cannot be less than 2 "
+                            "or exceed 100.",
+                            ""});
         Set_Error_Code("INP00053", 153);
         return false;
     }

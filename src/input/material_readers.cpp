@@ -61,11 +61,9 @@ void Error_Form_B(std::initializer_list<std::string_view> message, std::string_v
         file->line("");
         for (std::string_view line : message) file->line(line);
     }
-    for (OutputFile* file : {&ReportFile, &RuntimeFile}) {
-        Write_Lines(*file,
-                    {"***** Input Error No. 99 *****", "",
-                     "The following line is unrecognized or is out-of-order", "", last_text});
-    }
+    Write_Message_Both({"***** Input Error No. 99 *****", "",
+                        "The following line is unrecognized or is out-of-order", "", last_text},
+                       /*report_first=*/true);
     Set_Error_Code("INP00099", 199);
 }
 

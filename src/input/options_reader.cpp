@@ -89,23 +89,18 @@ bool seen_iterations = false;
 bool seen_deflection_limit = false;
 bool seen_tolerance = false;
 
-void Write_Both(bool runtime_first, std::initializer_list<std::string_view> lines) {
-    Write_Lines(runtime_first ? RuntimeFile : ReportFile, lines);
-    Write_Lines(runtime_first ? ReportFile : RuntimeFile, lines);
-}
-
 void Check_Pile_Increments() {
     const int32_t n = O.Num_Pile_Increments;
     if (n < 40) {
-        Write_Both(true, {"**** Input Data Error No. 55 ****", "",
-                          "Problem:  The number of pile increments is less than 40.", "",
-                          "Solution: Increase the number of pile increments to more than 40, "
-                          "preferably more than 100 increments."});
+        Write_Message_Both({"**** Input Data Error No. 55 ****", "",
+                            "Problem:  The number of pile increments is less than 40.", "",
+                            "Solution: Increase the number of pile increments to more than 40, "
+                            "preferably more than 100 increments."});
         Set_Error_Code("INP00055", 155);
     } else if (n > 500) {
-        Write_Both(true, {"**** Input Data Error No. 56 ****", "",
-                          "Problem:  The number of pile increments is more than 500.", "",
-                          "Solution: Limit the number of pile increments to 500 or less."});
+        Write_Message_Both({"**** Input Data Error No. 56 ****", "",
+                            "Problem:  The number of pile increments is more than 500.", "",
+                            "Solution: Limit the number of pile increments to 500 or less."});
         Set_Error_Code("INP00056", 156);
     }
 }
@@ -124,44 +119,45 @@ void Check_Iterations_Limit() {
 
 void Check_Deflection_Limit() {
     if (O.rd_MaxDeflectionLimit > 0.0) return;
-    Write_Both(false, {"", "**** Input Data Error No. 75 ****", "",
-                       "Problem:  Input value for limiting pile deflection cannot be less than "
-                       "or equal to zero.",
-                       "Solution: Enter a value greater than zero. The recommended value is 100 "
-                       "inches or 2.54 meters.",
-                       ""});
+    Write_Message_Both({"", "**** Input Data Error No. 75 ****", "",
+                        "Problem:  Input value for limiting pile deflection cannot be less than "
+                        "or equal to zero.",
+                        "Solution: Enter a value greater than zero. The recommended value is 100 "
+                        "inches or 2.54 meters.",
+                        ""},
+                       /*report_first=*/true);
     Set_Error_Code("INP00075", 175);
 }
 
 void Check_Convergence_Tolerance() {
     const double t = O.rd_ConvergenceTolerance;
     if (O.IUNITS == IUNITS_USCS && t < 1e-20) {
-        Write_Both(true,
-                   {"", "**** Input Data Error No. 65 ****", "",
-                    "Input value for convergence tolerance is too small (less than 1E-10 "
-                    "inches).",
-                    "The recommended value for convergence tolerance is 0.00001 inches.", ""});
+        Write_Message_Both({"", "**** Input Data Error No. 65 ****", "",
+                            "Input value for convergence tolerance is too small (less than 1E-10 "
+                            "inches).",
+                            "The recommended value for convergence tolerance is 0.00001 inches.",
+                            ""});
         Set_Error_Code("INP00065", 165);
     } else if (O.IUNITS == IUNITS_USCS && t > 0.1) {
-        Write_Both(true,
-                   {"", "**** Input Data Error No. 66 ****", "",
-                    "Input value for convergence tolerance is too large (more than 0.1 "
-                    "inches). ",
-                    "The recommended value for convergence tolerance is 0.00001 inches.", ""});
+        Write_Message_Both({"", "**** Input Data Error No. 66 ****", "",
+                            "Input value for convergence tolerance is too large (more than 0.1 "
+                            "inches). ",
+                            "The recommended value for convergence tolerance is 0.00001 inches.",
+                            ""});
         Set_Error_Code("INP00066", 166);
     } else if (O.IUNITS == IUNITS_SI && t < 2.54e-22) {
-        Write_Both(true,
-                   {"", "**** Input Data Error No. 67 ****", "",
-                    "Input value for convergence tolerance is too small (less than 2.5E-12 "
-                    "meters). ",
-                    "The recommended value for convergence tolerance is 2.54E-7 meters.", ""});
+        Write_Message_Both({"", "**** Input Data Error No. 67 ****", "",
+                            "Input value for convergence tolerance is too small (less than 2.5E-12 "
+                            "meters). ",
+                            "The recommended value for convergence tolerance is 2.54E-7 meters.",
+                            ""});
         Set_Error_Code("INP00067", 167);
     } else if (O.IUNITS == IUNITS_SI && t > 0.00254) {
-        Write_Both(true,
-                   {"", "**** Input Data Error No. 68 ****", "",
-                    "Input value of convergence tolerance too large (more than 2.54E-3 "
-                    "meters). ",
-                    "The recommended value for convergence tolerance is 2.54E-7 meters.", ""});
+        Write_Message_Both({"", "**** Input Data Error No. 68 ****", "",
+                            "Input value of convergence tolerance too large (more than 2.54E-3 "
+                            "meters). ",
+                            "The recommended value for convergence tolerance is 2.54E-7 meters.",
+                            ""});
         Set_Error_Code("INP00068", 168);
     }
 }

@@ -328,10 +328,9 @@ void Section_Out_Of_Order(int32_t expected, int32_t found) {
     Write_Lines(ReportFile, {"SECTION DATA OUT-OF-ORDER", ""});
     ReportFile.line("Expecting section number " + I0(expected) + ", but section number " +
                     I0(found) + " was found");
-    for (OutputFile* file : {&ReportFile, &RuntimeFile}) {
-        Write_Lines(*file, {"", "", "***** Input Error No. 99 *****", "",
-                            "The input line was unrecognized or is out-of-order", ""});
-    }
+    Write_Message_Both({"", "", "***** Input Error No. 99 *****", "",
+                        "The input line was unrecognized or is out-of-order", ""},
+                       /*report_first=*/true);
     Set_Error_Code("INP00099", 199);
 }
 

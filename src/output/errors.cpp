@@ -312,12 +312,10 @@ std::string tag_of(int number) {
 /// line, the Problem and Solution lines, an empty line), to the output report file and then to
 /// the runtime message file, and record the code 100 + number.
 void input_error_block(int number, std::initializer_list<std::string_view> text) {
-    const std::string header = header_line(number);
-    for (OutputFile* file : {&ReportFile, &RuntimeFile}) {
-        Write_Lines(*file, {"", header, ""});
-        for (std::string_view l : text) Write_Lines(*file, {l});
-        Write_Lines(*file, {""});
-    }
+    std::vector<std::string> block = {"", header_line(number), ""};
+    block.insert(block.end(), text.begin(), text.end());
+    block.emplace_back();
+    Write_Message_Both(block, /*report_first=*/true);
     Set_Error_Code(tag_of(number), 100 + number);
 }
 

@@ -24,6 +24,15 @@ std::string num(int64_t v) {
     return Format_Integer_Minimal(v);
 }
 
+/// The label of the common Line 7 pattern: `sign` ("", "(+) " or "(-) "), the curve's name,
+/// the depth unit and the curve number; blank in a run with neither unit system.
+std::string line7_label(std::string_view sign, std::string_view name, int32_t curve) {
+    const std::string_view depth = by_units(" p-y curve depth (in)", " p-y curve depth (m)");
+    if (depth.empty()) return {};
+    return "Line 7:  " + std::string(sign) + std::string(name) + std::string(depth) +
+           ", no. p-y points on curve no. " + num(curve);
+}
+
 struct MPhiLabels {
     std::string_view line3;
     std::string_view line4_us, line4_si;
@@ -126,20 +135,16 @@ void Plot_Line_6(int32_t num_curves) {
 }
 
 void Plot_Line_7(std::string_view name, double depth, int32_t num_points, int32_t curve) {
-    const std::string label =
-        "Line 7:  " + std::string(name) +
-        std::string(by_units(" p-y curve depth (in)", " p-y curve depth (m)")) +
-        ", no. p-y points on curve no. " + num(curve);
-    Plot_Record().real(depth).integer(num_points).label(label);
+    Plot_Record().real(depth).integer(num_points).label(line7_label("", name, curve));
 }
 
 void Plot_Line_7_Signed(std::string_view name, int32_t direction, double depth, int32_t num_points,
                         int32_t curve) {
-    const std::string label =
-        "Line 7:  " + std::string(direction == 2 ? "(-) " : "(+) ") + std::string(name) +
-        std::string(by_units(" p-y curve depth (in)", " p-y curve depth (m)")) +
-        ", no. p-y points on curve no. " + num(curve);
-    Plot_Record().real(depth).integer(num_points).integer(direction).label(label);
+    Plot_Record()
+        .real(depth)
+        .integer(num_points)
+        .integer(direction)
+        .label(line7_label(direction == 2 ? "(-) " : "(+) ", name, curve));
 }
 
 void Plot_Line_7_Whole(std::string_view us_label, std::string_view si_label, double depth,

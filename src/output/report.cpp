@@ -138,7 +138,9 @@ void Write_Label(std::string_view label) {
     ReportFile.write("= ");
 }
 
-void Write_Lines(OutputFile& file, std::initializer_list<std::string_view> lines) {
+namespace {
+
+template <typename Lines> void write_lines(OutputFile& file, const Lines& lines) {
     if (!file.is_open()) {
         for (std::string_view l : lines)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(l.size()), l.data());
@@ -147,6 +149,29 @@ void Write_Lines(OutputFile& file, std::initializer_list<std::string_view> lines
     // A block starts on a line of its own, never glued to a row left open by a table.
     file.end_open_line();
     for (std::string_view l : lines) file.line(l);
+}
+
+template <typename Lines> void write_message_both(const Lines& lines, bool report_first) {
+    write_lines(report_first ? ReportFile : RuntimeFile, lines);
+    write_lines(report_first ? RuntimeFile : ReportFile, lines);
+}
+
+} // namespace
+
+void Write_Lines(OutputFile& file, std::initializer_list<std::string_view> lines) {
+    write_lines(file, lines);
+}
+
+void Write_Lines(OutputFile& file, const std::vector<std::string>& lines) {
+    write_lines(file, lines);
+}
+
+void Write_Message_Both(std::initializer_list<std::string_view> lines, bool report_first) {
+    write_message_both(lines, report_first);
+}
+
+void Write_Message_Both(const std::vector<std::string>& lines, bool report_first) {
+    write_message_both(lines, report_first);
 }
 
 } // namespace tarvo

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "output/text_file.h"
 
@@ -35,6 +36,13 @@ void Write_Label(std::string_view label);
 /// is not open yet sends the lines to standard error instead (messages due before the run's
 /// files are open).
 void Write_Lines(OutputFile& file, std::initializer_list<std::string_view> lines);
+/// The same for a block built line by line.
+void Write_Lines(OutputFile& file, const std::vector<std::string>& lines);
+
+/// A message block written whole to the runtime message file and then to the report, or to
+/// the report first when `report_first` (each message keeps the order its readers expect).
+void Write_Message_Both(std::initializer_list<std::string_view> lines, bool report_first = false);
+void Write_Message_Both(const std::vector<std::string>& lines, bool report_first = false);
 
 /// The texts of the soil-type label tables (19 characters; 19 blanks outside 1 to 17).
 std::string Soil_Type_Label(int line, int32_t soil_type);

@@ -3,15 +3,14 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+
+#include "output/plot_catalogue.h"
 
 namespace tarvo {
 
-/// Line 4 record of curve (section, thrust index) followed by its Line 5 records. The Line 5
-/// label is `line5_prefix` followed by the section, ", AxLd#=", the thrust index,
-/// `point_word` (", CurvPnt#=" or ", Pnt#=") and the point number.
-void Write_Curve_Plot_Records(int32_t section, int32_t thrust_index, double thrust, double capacity,
-                              std::string_view line4_label, std::string_view line5_prefix,
-                              std::string_view point_word);
+/// Line 4 record of curve (section, thrust index) of the family's labels, followed by the
+/// Line 5 record of each of its points.
+void Write_Curve_Plot_Records(MPhi_Plot_Family family, int32_t section, int32_t thrust_index,
+                              double thrust, double capacity);
 
 } // namespace tarvo

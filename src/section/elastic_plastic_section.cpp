@@ -16,7 +16,6 @@
 #include "common/section_work.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
-#include "output/plot.h"
 #include "output/report.h"
 #include "output/text_file.h"
 #include "section/curve_plot_records.h"
@@ -181,18 +180,11 @@ void Compute_Elastic_Plastic_Section(int32_t& i_Section) {
     const bool us = fn_Section_US_Run();
     const double scale = us ? 1000.0 : 1.0;
     const int32_t n = SectionWork.Num_Section_Thrusts;
-    Plot_Record().integer(n).label("Line 3f : Number of axial thrusts for elastic-plastic section");
-    for (int32_t r = 1; r <= n; ++r) {
-        Write_Curve_Plot_Records(
-            s, r, SectionWork.Section_Thrust(r), SectionTables.NomMomentCapacity(s, r) / scale,
-            us ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. "
-                 "(in-kip) at top of section"
-               : "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. "
-                 "(kN-m) at top of section",
-            us ? "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#="
-               : "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
-            ", Pnt#=");
-    }
+    Plot_Line_3(MPhi_Plot_Family::Elastic_Plastic, n);
+    for (int32_t r = 1; r <= n; ++r)
+        Write_Curve_Plot_Records(MPhi_Plot_Family::Elastic_Plastic, s, r,
+                                 SectionWork.Section_Thrust(r),
+                                 SectionTables.NomMomentCapacity(s, r) / scale);
 
     Write_Lines(ReportFile,
                 {"Moment-curvature properties were derived from elastic-plastic section properties",

@@ -8,7 +8,6 @@
 #include "common/pile_sections.h"
 #include "common/section_tables.h"
 #include "common/section_work.h"
-#include "output/plot.h"
 #include "output/report.h"
 #include "output/text_file.h"
 #include "section/curve_plot_records.h"
@@ -36,19 +35,10 @@ void Compute_Elastic_Section_MEI(int32_t& i_Section) {
         SectionTables.NomMomentCapacity(i_Section, r) = 0.0; // an elastic pile has none
     }
 
-    const bool us = fn_Section_US_Run();
-    Plot_Record().integer(n).label("Line 3e : Number of axial thrusts for elastic section");
-    for (int32_t r = 1; r <= n; ++r) {
-        Write_Curve_Plot_Records(
-            i_Section, r, SectionWork.Section_Thrust(r), 0.0,
-            us ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
-                 "Cap. (in-kips) for linear EI pile at top of section"
-               : "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment "
-                 "Cap. (kN-m) for linear EI pile at top of section",
-            us ? "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
-               : "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
-            ", CurvPnt#=");
-    }
+    Plot_Line_3(MPhi_Plot_Family::Elastic, n);
+    for (int32_t r = 1; r <= n; ++r)
+        Write_Curve_Plot_Records(MPhi_Plot_Family::Elastic, i_Section, r,
+                                 SectionWork.Section_Thrust(r), 0.0);
 
     Write_Lines(
         ReportFile,

@@ -14,7 +14,6 @@
 #include "common/section_tables.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
-#include "output/plot.h"
 #include "output/report.h"
 #include "output/text_file.h"
 #include "section/curve_plot_records.h"
@@ -185,7 +184,7 @@ void Compute_Input_MEI_Section() {
         }
     }
 
-    Plot_Record().integer(curves).label("Line 3b : Number of axial thrusts for input M-EI section");
+    Plot_Line_3(MPhi_Plot_Family::Input_MEI, curves);
     SectionTables.Num_AxialThrusts = curves;
     for (int32_t r = 1; r <= curves; ++r) {
         const int32_t j = order[r - 1];
@@ -210,20 +209,9 @@ void Compute_Input_MEI_Section() {
         }
     }
 
-    const std::string line4 =
-        std::string(us ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load "
-                         "(kips), Nom. Moment Cap. (in-kips), Section "
-                       : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load "
-                         "(kN), Nom. Moment Cap. (kN-m), Section ") +
-        Format_Integer_Minimal(q);
-    for (int32_t r = 1; r <= curves; ++r) {
-        Write_Curve_Plot_Records(
-            q, r, SectionTables.AxialThrust(r), SectionTables.NomMomentCapacity(q, r) / scale,
-            line4,
-            us ? "Line 5b : Input M-EI Moment(in-kips), EI (kip-in2), Curvature (rad/in) for Sect#="
-               : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=",
-            ", CurvPnt#=");
-    }
+    for (int32_t r = 1; r <= curves; ++r)
+        Write_Curve_Plot_Records(MPhi_Plot_Family::Input_MEI, q, r, SectionTables.AxialThrust(r),
+                                 SectionTables.NomMomentCapacity(q, r) / scale);
 }
 
 } // namespace tarvo

@@ -5,6 +5,7 @@
 
 #include "common/options.h"
 #include "common/units.h"
+#include "output/plot_catalogue.h"
 #include "output/report.h"
 #include "output/text_file.h"
 #include "soil/py_contract.h"
@@ -54,18 +55,9 @@ void write_api_block(const SoftClayPoint& s) {
     if (cycles)
         Write_PY_Integer("Number of cycles of loading",
                          static_cast<int32_t>(std::trunc(Options.rd_Number_of_Cycles)), 12);
-    if (si)
-        Write_PY_Line7(
-            s.i, kPoints,
-            "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. ",
-            "Line 7:  (+) API soft clay p-y curve depth (m), no. p-y points on curve no. ",
-            "Line 7:  (-) API soft clay p-y curve depth (m), no. p-y points on curve no. ");
-    else
-        Write_PY_Line7(
-            s.i, kPoints,
-            "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
-            "Line 7:  (+) API soft clay p-y curve depth (in), no. p-y points on curve no. ",
-            "Line 7:  (-) API soft clay p-y curve depth (in), no. p-y points on curve no. ");
+    // One pass has a wording of its own; the two-pass labels follow the common pattern.
+    Write_PY_Line7(s.i, kPoints, kLine7_Name_API_Soft_Clay, /*two_way=*/true,
+                   kLine7_API_Soft_Clay_US, kLine7_API_Soft_Clay_SI);
     Write_PY_Value("Positive-y Sloping Ground Factor", s.F_pos, 3);
     Write_PY_Value("Negative-y Sloping Ground Factor", s.F_neg, 3);
     Write_PY_Value("Sloping Ground Factor", s.F, 3);
@@ -77,7 +69,7 @@ void write_api_block(const SoftClayPoint& s) {
 
 void Compute_PY_API_Soft_Clay(int32_t i_Layer) {
     static const SoftClayCriterion criterion = {true, api_cyclic_y, write_api_block,
-                                                "API soft clay"};
+                                                kLine8_Name_API_Soft_Clay};
     Compute_Soft_Clay_Family(i_Layer, criterion);
 }
 

@@ -11,6 +11,7 @@
 #include "common/text.h"
 #include "common/units.h"
 #include "output/errors.h"
+#include "output/plot_catalogue.h"
 #include "output/report.h"
 #include "output/text_file.h"
 #include "pile/pile_properties.h"
@@ -59,15 +60,11 @@ void Compute_PY_Elastic_Subgrade(int32_t i_Layer) {
         Write_PY_Value("p-multiplier", pm, 5);
         Write_PY_Value("y-multiplier", ym, 5);
         Write_PY_Table_Heading(Options.IUNITS);
-        Write_PY_Line7(i, 17,
-                       si ? "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on "
-                            "curve no. "
-                          : "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on "
-                            "curve no. ",
-                       {}, {});
+        Write_PY_Line7(i, 17, {}, /*two_way=*/false, kLine7_Elastic_Subgrade_US,
+                       kLine7_Elastic_Subgrade_SI);
         for (int32_t j = 1; j <= 17; ++j) {
             const double y = (j - 1) * 0.0125 * b;
-            Write_PY_Point(j, y * ym, k * b * y * pm, "elastic subgrade");
+            Write_PY_Point(j, y * ym, k * b * y * pm, kLine8_Name_Elastic_Subgrade);
         }
     }
 }

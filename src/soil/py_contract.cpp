@@ -19,7 +19,7 @@
 #include "common/units.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
-#include "output/plot.h"
+#include "output/plot_catalogue.h"
 #include "output/report.h"
 #include "output/text_file.h"
 #include "pile/node_loads.h"
@@ -93,19 +93,18 @@ void restore_pile_nodes() {
 
 void report_error_23(int32_t j, double d) {
     const std::string unit = is_si() ? " m" : " in";
-    for (OutputFile* f : {&ReportFile, &RuntimeFile})
-        Write_Lines(*f,
-                    {"**** Input Data Error No. 23 (This error is non-fatal) ****", "",
-                     "p-y curves cannot be generated at depth number " + Format_Integer_Minimal(j),
-                     "The specified depth for the generated p-y curve is " +
-                         Format_Fixed_Trimmed(d, 3) + unit,
-                     "This depth is above the ground surface for this soil profile.", "",
-                     "The elevation of the ground surface is " +
-                         Format_Fixed_Trimmed(SoilProfile.rd_Ground_Depth, 3) + unit +
-                         " below the top of the pile.",
-                     ""});
+    Write_Message_Both(
+        {"**** Input Data Error No. 23 (This error is non-fatal) ****", "",
+         "p-y curves cannot be generated at depth number " + Format_Integer_Minimal(j),
+         "The specified depth for the generated p-y curve is " + Format_Fixed_Trimmed(d, 3) + unit,
+         "This depth is above the ground surface for this soil profile.", "",
+         "The elevation of the ground surface is " +
+             Format_Fixed_Trimmed(SoilProfile.rd_Ground_Depth, 3) + unit +
+             " below the top of the pile.",
+         ""},
+        /*report_first=*/true);
     Run.i_Error_Code = 123;
-    Plot_Record().real(d).integer(0).label("Line 7:  p-y curve depth, no. p-y points");
+    Plot_Line_7_Above_Ground(d);
 }
 
 } // namespace
@@ -203,26 +202,22 @@ void Write_PY_Slope_Lines(double z) {
     }
 }
 
-void Write_PY_Line7(int32_t i, int32_t n, std::string_view one_pass, std::string_view plus,
-                    std::string_view minus) {
-    PlotRecord record = Plot_Record();
-    record.real(PYOutput.PYOutputRequest(i).rd_PYOutput_Depth).integer(n);
-    int32_t curve = i;
-    std::string_view label = one_pass;
-    if (PYState.Num_Movement_Directions == 2 && !plus.empty()) {
+void Write_PY_Line7(int32_t i, int32_t n, std::string_view name, bool two_way,
+                    std::string_view us_label, std::string_view si_label) {
+    const double depth = PYOutput.PYOutputRequest(i).rd_PYOutput_Depth;
+    if (two_way && PYState.Num_Movement_Directions == 2) {
         const int32_t pass = PYState.i_Movement_Direction;
-        record.integer(pass);
-        curve = 2 * (i - 1) + pass;
-        label = pass == 1 ? plus : minus;
+        Plot_Line_7_Signed(name, pass, depth, n, 2 * (i - 1) + pass);
+    } else if (!us_label.empty()) {
+        Plot_Line_7_Whole(us_label, si_label, depth, n, i);
+    } else {
+        Plot_Line_7(name, depth, n, i);
     }
-    record.label(std::string(label) + Format_Integer_Minimal(curve));
 }
 
-void Write_PY_Point(int32_t k, double y, double p, std::string_view words) {
+void Write_PY_Point(int32_t k, double y, double p, std::string_view name) {
     Write_PY_Table_Row(y, p);
-    const std::string units = is_si() ? "): y(m),  p(kN/m),  for " : "): y(in), p(lb/in), for ";
-    Plot_Record().real(y).real(p).label("Line 8(" + Format_Integer_Minimal(k) + units +
-                                        std::string(words));
+    Plot_Line_8(name, k, y, p);
 }
 
 void Apply_Soil_Movement_Load(int32_t i) {
@@ -266,7 +261,7 @@ void Compute_PY_Output_Curves() {
             curves += depths * PY_Curves_Per_Depth(SP.i_SoilTypeInLayer(L));
         }
     }
-    Plot_Record().integer(curves).label("Line 6 : number of output p-y curves");
+    Plot_Line_6(curves);
 
     for (int32_t L = 1; L <= Layer_Count(); ++L) {
         PYState.Num_Rock_Layers = SP.b_LayerBelowRock(L) ? 1 : 0;

@@ -58,13 +58,17 @@ void Write_PY_Depth_Lines(int32_t i_Layer, double xv, int layer_width);
 /// direction of movement.
 void Write_PY_Slope_Lines(double z);
 
-/// Plot record Line 7 of output depth i with n points; the label is the one-pass label or,
-/// with two passes, the "(+)" or "(-)" label of the pass (the curve number is appended).
-void Write_PY_Line7(int32_t i, int32_t n, std::string_view one_pass, std::string_view plus,
-                    std::string_view minus);
+/// Plot record Line 7 of output depth i with n points, for the curve named `name` (one of the
+/// plot catalogue's kLine7_Name texts). With two passes and `two_way`, the "(+)" or "(-)"
+/// record of the pass, numbered 2(i - 1) + pass; otherwise the one-pass record numbered i,
+/// whose label is quoted whole as us_label / si_label where a criterion has its own wording
+/// (the catalogue's kLine7_ label texts), else the common pattern of `name`.
+void Write_PY_Line7(int32_t i, int32_t n, std::string_view name, bool two_way,
+                    std::string_view us_label = {}, std::string_view si_label = {});
 
-/// Table row and plot record Line 8 of point k of a listed curve, for "soft clay" etc.
-void Write_PY_Point(int32_t k, double y, double p, std::string_view words);
+/// Table row and plot record Line 8 of point k of a listed curve, for the curve named `name`
+/// (one of the plot catalogue's kLine8_Name texts).
+void Write_PY_Point(int32_t k, double y, double p, std::string_view name);
 
 /// With soil movement: the node load through the new secant spring.
 void Apply_Soil_Movement_Load(int32_t i);

@@ -16,6 +16,7 @@
 #include "common/units.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
+#include "output/plot_catalogue.h"
 #include "output/report.h"
 #include "output/text_file.h"
 #include "pile/pile_properties.h"
@@ -83,16 +84,7 @@ void write_soft_clay_block(const SoftClayPoint& s) {
     if (cycles)
         Write_PY_Value("Number of cycles of loading", std::trunc(Options.rd_Number_of_Cycles), 0,
                        "cycles");
-    if (si)
-        Write_PY_Line7(s.i, kPoints,
-                       "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. ",
-                       "Line 7:  (+) Soft clay p-y curve depth (m), no. p-y points on curve no. ",
-                       "Line 7:  (-) Soft clay p-y curve depth (m), no. p-y points on curve no. ");
-    else
-        Write_PY_Line7(s.i, kPoints,
-                       "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ",
-                       "Line 7:  (+) Soft clay p-y curve depth (in), no. p-y points on curve no. ",
-                       "Line 7:  (-) Soft clay p-y curve depth (in), no. p-y points on curve no. ");
+    Write_PY_Line7(s.i, kPoints, kLine7_Name_Soft_Clay, /*two_way=*/true);
     Write_PY_Value("Positive-y Sloping Ground Factor", s.F_pos, 3);
     Write_PY_Value("Negative-y Sloping Ground Factor", s.F_neg, 3);
     Write_PY_Value("Sloping Ground Factor", s.F, 3);
@@ -271,7 +263,7 @@ void Compute_Soft_Clay_Family(int32_t i_Layer, const SoftClayCriterion& v) {
                 Write_PY_Table_Heading(Options.IUNITS);
                 for (int32_t k = 1; k <= kPoints; ++k) {
                     const double y = s.cyclic ? v.cyclic_y(k, s.y50) : static_y(k, s.y50);
-                    Write_PY_Point(k, s.ym * y, s.pm * Soft_Clay_p(s, y), v.table_words);
+                    Write_PY_Point(k, s.ym * y, s.pm * Soft_Clay_p(s, y), v.line8_name);
                 }
                 continue;
             }
@@ -292,7 +284,7 @@ void Compute_Soft_Clay_Family(int32_t i_Layer, const SoftClayCriterion& v) {
 
 void Compute_PY_Soft_Clay(int32_t i_Layer) {
     static const SoftClayCriterion criterion = {false, soft_clay_cyclic_y, write_soft_clay_block,
-                                                "soft clay"};
+                                                kLine8_Name_Soft_Clay};
     Compute_Soft_Clay_Family(i_Layer, criterion);
 }
 

@@ -38,7 +38,7 @@ struct SoftClayCriterion {
     bool api;                                  // J from the property table, API messages
     double (*cyclic_y)(int32_t k, double y50); // listed y of point k of a cyclic curve
     void (*write_block)(const SoftClayPoint&); // the printed block up to the table
-    std::string_view table_words;              // "soft clay" or "API soft clay"
+    std::string_view line8_name;               // the curve's name in its Line 8 records
 };
 
 /// The per-index driver of the family for one layer.

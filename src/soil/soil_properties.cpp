@@ -28,12 +28,7 @@ enum class Beyond { Phi, E50, J };
 /// layer above.
 double point_table_value(const PointColumn& V, double rd_X, Beyond beyond) {
     const int32_t n = SP.Num_Soil_Points;
-    int32_t k = 0;
-    for (int32_t j = 2; j <= n; ++j)
-        if (SP.XSoilPoint(j) >= rd_X) {
-            k = j;
-            break;
-        }
+    const int32_t k = Soil_Point_At_Or_Below(rd_X);
     if (k == 0) {
         switch (beyond) {
         case Beyond::Phi: {
@@ -110,19 +105,19 @@ void report_error_15(double rd_X) {
 
 void report_error_3(double rd_X) {
     const int32_t n = SP.Num_Soil_Points;
-    for (OutputFile* f : {&ReportFile, &RuntimeFile})
-        Write_Lines(
-            *f, {"**** Input Data Error No. 3 ****", "",
-                 "An error was detected that is related to an incompatibility",
-                 "between the input data defining the embedment of the pile and",
-                 "the maximum depth of the soil shear strength data.", "",
-                 "Problem:  The value for a pile station depth is " + Format_Exponent(rd_X, 12, 4),
-                 "          This depth is " + Format_Exponent(rd_X - SP.XSoilPoint(n), 12, 4) +
-                     " below the deepest extent of the ",
-                 "          input data for soil shear strength versus depth.", "",
-                 "Solution: Please revise the input data by either extending the maximum",
-                 "          depth for soil shear strength or shorten the pile to correct",
-                 "          this problem.", ""});
+    Write_Message_Both(
+        {"**** Input Data Error No. 3 ****", "",
+         "An error was detected that is related to an incompatibility",
+         "between the input data defining the embedment of the pile and",
+         "the maximum depth of the soil shear strength data.", "",
+         "Problem:  The value for a pile station depth is " + Format_Exponent(rd_X, 12, 4),
+         "          This depth is " + Format_Exponent(rd_X - SP.XSoilPoint(n), 12, 4) +
+             " below the deepest extent of the ",
+         "          input data for soil shear strength versus depth.", "",
+         "Solution: Please revise the input data by either extending the maximum",
+         "          depth for soil shear strength or shorten the pile to correct",
+         "          this problem.", ""},
+        /*report_first=*/true);
     Set_Error_Code("INP00003", 103);
 }
 

@@ -171,19 +171,19 @@ void report_error_5_c(double X) {
     const std::string u = depth_unit();
     const int32_t n = SP.Num_Soil_Points;
     const double deepest = n >= 1 ? SP.XSoilPoint(n) : 0.0;
-    for (OutputFile* f : {&ReportFile, &RuntimeFile})
-        Write_Lines(*f, {"**** Input Data Error No. 5 ****", "",
-                         "An error was detected that is related to an incompatibility between ",
-                         "the input data defining pile embedment depth and values of shear ",
-                         "strength of soil versus depth.", "",
-                         "Problem:  The value for a pile station depth is " +
-                             Format_Fixed_Trimmed(X, 4) + " " + u,
-                         "          This depth is below the deepest extent of the input curve for ",
-                         "          shear strength of soil versus depth at " +
-                             Format_Fixed_Trimmed(deepest, 4) + " " + u,
-                         "", "Solution: Please revise the input data by either extending the ",
-                         "          maximum depth for shear strength of soil or shorten the ",
-                         "          pile to be entirely within the defined soil layers.", ""});
+    Write_Message_Both(
+        {"**** Input Data Error No. 5 ****", "",
+         "An error was detected that is related to an incompatibility between ",
+         "the input data defining pile embedment depth and values of shear ",
+         "strength of soil versus depth.", "",
+         "Problem:  The value for a pile station depth is " + Format_Fixed_Trimmed(X, 4) + " " + u,
+         "          This depth is below the deepest extent of the input curve for ",
+         "          shear strength of soil versus depth at " + Format_Fixed_Trimmed(deepest, 4) +
+             " " + u,
+         "", "Solution: Please revise the input data by either extending the ",
+         "          maximum depth for shear strength of soil or shorten the ",
+         "          pile to be entirely within the defined soil layers.", ""},
+        /*report_first=*/true);
     Set_Error_Code("INP00005", 105);
 }
 
@@ -215,33 +215,33 @@ void report_error_5_hb(double X) {
 }
 
 void report_error_60(double X, bool hb) {
-    for (OutputFile* f : {&ReportFile, &RuntimeFile}) {
-        if (hb)
-            Write_Lines(
-                *f, {"**** Input Data Error No. 60 ****", "",
-                     "An error was found in the strength of soil input data when "
-                     "interpolating ",
-                     "to obtain values of cohesion or uniaxial compressive strength.", "",
-                     "Problem:  The depth increment between the upper and lower soil "
-                     "depths in a ",
-                     "layer is zero. The depth of computation is " + Format_Fixed_Trimmed(X, 3), "",
-                     "Solution:  Examine the program output file to find the depth "
-                     "in question",
-                     "and correct the soil layer depth values. ", ""});
-        else
-            Write_Lines(*f, {"**** Input Data Error No. 60 ****", "",
-                             "An error was found in the strength of soil input data when "
-                             "interpolating ",
-                             "to obtain values of cohesion or uniaxial compressive strength.", "",
-                             "Problem:  The depth increment between the upper and lower soil "
-                             "depths in a ",
-                             "          layer is zero. The depth of computation is " +
-                                 Format_Fixed_Trimmed(X, 3) + " " + depth_unit(),
-                             "",
-                             "Solution: Examine the program output file to find the depth "
-                             "in question",
-                             "          and correct the soil layer depth values. ", ""});
-    }
+    if (hb)
+        Write_Message_Both(
+            {"**** Input Data Error No. 60 ****", "",
+             "An error was found in the strength of soil input data when "
+             "interpolating ",
+             "to obtain values of cohesion or uniaxial compressive strength.", "",
+             "Problem:  The depth increment between the upper and lower soil "
+             "depths in a ",
+             "layer is zero. The depth of computation is " + Format_Fixed_Trimmed(X, 3), "",
+             "Solution:  Examine the program output file to find the depth "
+             "in question",
+             "and correct the soil layer depth values. ", ""},
+            /*report_first=*/true);
+    else
+        Write_Message_Both({"**** Input Data Error No. 60 ****", "",
+                            "An error was found in the strength of soil input data when "
+                            "interpolating ",
+                            "to obtain values of cohesion or uniaxial compressive strength.", "",
+                            "Problem:  The depth increment between the upper and lower soil "
+                            "depths in a ",
+                            "          layer is zero. The depth of computation is " +
+                                Format_Fixed_Trimmed(X, 3) + " " + depth_unit(),
+                            "",
+                            "Solution: Examine the program output file to find the depth "
+                            "in question",
+                            "          and correct the soil layer depth values. ", ""},
+                           /*report_first=*/true);
     Set_Error_Code("INP00060", 160);
 }
 
@@ -358,27 +358,26 @@ double fn_Intact_Modulus_at_Depth_X(int32_t i_Layer, double rd_X) {
            (rd_X - SP.XSoilPoint(t)) * (SP.IntactRockModulus(b) - SP.IntactRockModulus(t)) / d;
 }
 
+int32_t Soil_Point_At_Or_Below(double rd_X) {
+    for (int32_t k = 2; k <= SP.Num_Soil_Points; ++k)
+        if (SP.XSoilPoint(k) >= rd_X) return k;
+    return 0;
+}
+
 double fn_RQD_at_Depth_X(double rd_X) {
     const int32_t n = SP.Num_Soil_Points;
-    int32_t i = 0;
-    for (int32_t k = 2; k <= n; ++k)
-        if (SP.XSoilPoint(k) >= rd_X) {
-            i = k;
-            break;
-        }
+    const int32_t i = Soil_Point_At_Or_Below(rd_X);
     if (i == 0) {
-        for (OutputFile* f : {&ReportFile, &RuntimeFile})
-            Write_Lines(
-                *f,
-                {"**** Input Data Error No. 31 ****", "",
-                 "An error was detected that is related to an incompatibility",
-                 "between the input data defining the embedment of the pile and",
-                 "the maximum depth of the soil shear strength data.", "",
-                 "Problem:  The value for a pile station depth is " + Format_Exponent(rd_X, 12, 4),
-                 "This depth is below the deepest extent of the input data for",
-                 "RQD versus depth.", "",
-                 "Solution:  Revise the input data by either extending the ",
-                 "maximum depth for RQD or shorten the pile to correct this ", "problem.", ""});
+        Write_Message_Both(
+            {"**** Input Data Error No. 31 ****", "",
+             "An error was detected that is related to an incompatibility",
+             "between the input data defining the embedment of the pile and",
+             "the maximum depth of the soil shear strength data.", "",
+             "Problem:  The value for a pile station depth is " + Format_Exponent(rd_X, 12, 4),
+             "This depth is below the deepest extent of the input data for", "RQD versus depth.",
+             "", "Solution:  Revise the input data by either extending the ",
+             "maximum depth for RQD or shorten the pile to correct this ", "problem.", ""},
+            /*report_first=*/true);
         Set_Error_Code("INP00031", 131);
         return 0.0;
     }
@@ -399,16 +398,14 @@ double fn_RQD_at_Depth_X(double rd_X) {
                 : SP.RQD(i);
     }
     if (r >= 0.0 && r <= 100.0) return r;
-    for (OutputFile* f : {&RuntimeFile, &ReportFile})
-        Write_Lines(*f,
-                    {"**** Input Data Error No. 49 ****", "",
-                     "Problem:  The interpolated value of RQD used for p-y curves in weak "
-                     "rock ",
-                     "was found to be invalid because it was either less than zero or more "
-                     "than ",
-                     "100 percent.", "",
-                     "Solution:  Check your input data and revise in the data for RQD.", "",
-                     "The interpolated value of RQD = " + Format_Exponent(r, 12, 4) + " %", ""});
+    Write_Message_Both({"**** Input Data Error No. 49 ****", "",
+                        "Problem:  The interpolated value of RQD used for p-y curves in weak "
+                        "rock ",
+                        "was found to be invalid because it was either less than zero or more "
+                        "than ",
+                        "100 percent.", "",
+                        "Solution:  Check your input data and revise in the data for RQD.", "",
+                        "The interpolated value of RQD = " + Format_Exponent(r, 12, 4) + " %", ""});
     Set_Error_Code("INP00049", 149);
     return 0.0;
 }

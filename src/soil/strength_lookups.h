@@ -50,4 +50,8 @@ extern const SandCoefficientTable SandCoefficients;
 /// a cemented c-phi layer.
 int32_t Soil_Layer_Class(int32_t i_Layer, double value_at_interface);
 
+/// The first point of the soil property table, from point 2 on, whose depth is at or below
+/// rd_X; 0 when the table ends above rd_X.
+int32_t Soil_Point_At_Or_Below(double rd_X);
+
 } // namespace tarvo

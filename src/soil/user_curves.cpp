@@ -13,6 +13,7 @@
 #include "common/text.h"
 #include "common/units.h"
 #include "output/errors.h"
+#include "output/plot_catalogue.h"
 #include "output/report.h"
 #include "output/text_file.h"
 #include "pile/pile_properties.h"
@@ -117,14 +118,10 @@ void Compute_PY_User_Curves(int32_t i_Layer) {
         Write_PY_Value("p-multiplier", pm, 3);
         Write_PY_Value("y-multiplier", ym, 3);
         Write_PY_Table_Heading(Options.IUNITS);
-        Write_PY_Line7(
-            i, 17,
-            si ? "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. "
-               : "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
-            {}, {});
+        Write_PY_Line7(i, 17, kLine7_Name_User, /*two_way=*/false);
         for (int32_t j = 1; j <= 17; ++j) {
             const double y = kListedY[j - 1] * b;
-            Write_PY_Point(j, y * ym, p_at(y) * pm, "user-input p-y curve");
+            Write_PY_Point(j, y * ym, p_at(y) * pm, kLine8_Name_User);
         }
     }
 }

@@ -2,11 +2,6 @@
 // temporary folder, a fixed clock, and readers of what was written.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +21,7 @@
 #include "echo/platform.h"
 #include "output/report.h"
 #include "output/text_file.h"
+#include "support/run_files.h"
 
 namespace tarvo::test {
 
@@ -33,7 +29,7 @@ inline LocalDateTime Fixed_Clock() {
     return {2024, 3, 7, 9, 5, 3};
 }
 
-class EchoTest : public ::testing::Test {
+class EchoTest : public RunFilesTest {
   protected:
     void SetUp() override {
         tarvo::Run.reset();
@@ -53,19 +49,11 @@ class EchoTest : public ::testing::Test {
         Fill_Constant_Tables();
         Use_Units(IUNITS_USCS);
         Local_Date_Time_Source = &Fixed_Clock;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("tarvo_echo_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-        ASSERT_TRUE(ReportFile.open((dir_ / "report.out").string()));
-        ASSERT_TRUE(RuntimeFile.open((dir_ / "runtime.out").string()));
+        RunFilesTest::SetUp();
     }
     void TearDown() override {
-        ReportFile.close();
-        RuntimeFile.close();
         Local_Date_Time_Source = &System_Local_Date_Time;
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        RunFilesTest::TearDown();
     }
 
     static void Use_Units(int32_t iunits) {
@@ -74,20 +62,8 @@ class EchoTest : public ::testing::Test {
         Set_Unit_Labels(iunits);
     }
 
-    static std::vector<std::string> Read(const std::filesystem::path& p) {
-        std::vector<std::string> lines;
-        std::ifstream in(p);
-        for (std::string l; std::getline(in, l);) lines.push_back(l);
-        return lines;
-    }
-    std::vector<std::string> Report() {
-        ReportFile.close();
-        return Read(dir_ / "report.out");
-    }
-    std::vector<std::string> Runtime() {
-        RuntimeFile.close();
-        return Read(dir_ / "runtime.out");
-    }
+    std::vector<std::string> Report() { return lines_of(ReportFile, "report.out"); }
+    std::vector<std::string> Runtime() { return lines_of(RuntimeFile, "runtime.log"); }
     /// Both files, closed and read.
     void Close_Both(std::vector<std::string>& report, std::vector<std::string>& runtime) {
         report = Report();
@@ -109,8 +85,6 @@ class EchoTest : public ::testing::Test {
             if (l.rfind(prefix, 0) == 0) return l;
         return {};
     }
-
-    std::filesystem::path dir_;
 };
 
 } // namespace tarvo::test

@@ -3,11 +3,6 @@
 // or a data file, positioned after a keyword line.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -25,13 +20,12 @@
 #include "input/block_readers.h"
 #include "input/line_source.h"
 #include "output/text_file.h"
+#include "support/run_files.h"
 
 namespace tarvo::test {
 
-class Reader2Test : public ::testing::Test {
+class Reader2Test : public RunFilesTest {
   protected:
-    std::filesystem::path dir;
-
     void SetUp() override {
         tarvo::Run.reset();
         Options.reset();
@@ -42,28 +36,18 @@ class Reader2Test : public ::testing::Test {
         PYOutput.reset();
         Constants.reset();
         Fill_Constant_Tables();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("tarvo_in2_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-               std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(ReportFile.open((dir / "report.txt").string()));
-        ASSERT_TRUE(RuntimeFile.open((dir / "runtime.txt").string()));
+        RunFilesTest::SetUp();
     }
 
     void TearDown() override {
         InputFile.close();
-        ReportFile.close();
-        RuntimeFile.close();
-        std::filesystem::remove_all(dir);
+        RunFilesTest::TearDown();
     }
 
     /// Open the input data file on `text`, positioned at its first line.
     void open_text(const std::string& text) {
-        const auto path = dir / "input.dat";
-        std::ofstream(path) << text;
-        ASSERT_TRUE(InputFile.open(path.string()));
+        std::ofstream(path("input.dat")) << text;
+        ASSERT_TRUE(InputFile.open(path("input.dat")));
     }
 
     /// Open a file of tests/data, positioned after the line `keyword`.
@@ -83,13 +67,14 @@ class Reader2Test : public ::testing::Test {
         return line;
     }
 
-    static std::string text_of(OutputFile& file, const std::filesystem::path& path) {
+    /// What the file holds so far; it stays open.
+    std::string text_of(OutputFile& file, const std::string& name) {
         file.flush();
-        std::ifstream in(path);
+        std::ifstream in(path(name));
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    std::string report() { return text_of(ReportFile, dir / "report.txt"); }
-    std::string runtime() { return text_of(RuntimeFile, dir / "runtime.txt"); }
+    std::string report() { return text_of(ReportFile, "report.out"); }
+    std::string runtime() { return text_of(RuntimeFile, "runtime.log"); }
 };
 
 } // namespace tarvo::test

@@ -4,12 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-
-#include <unistd.h>
 
 #include "common/loading.h"
 #include "common/nodes.h"
@@ -23,6 +18,7 @@
 #include "output/errors.h"
 #include "output/text_file.h"
 #include "pile/pile_properties.h"
+#include "support/run_folder.h"
 
 namespace tarvo::test {
 
@@ -54,26 +50,7 @@ inline void Uniform_Pile(int increments, double length, double EI, double Es) {
     Assign_Nodes_To_Sections(Nodes.Num_Nodes);
 }
 
-/// A fresh temporary folder, removed at the end of the test.
-class TempFolder {
-  public:
-    TempFolder() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("tarvo_pile_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
-
-inline std::string Read_File(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using tarvo::testing::read_file;
+using tarvo::testing::RunFolder;
 
 } // namespace tarvo::test

@@ -281,7 +281,7 @@ TEST(Solver, OnePointTipShearKeepsItsSignAcrossSolutions) {
 // system equals the moment row and pivot 3 is exactly 0.
 TEST(Solver, SingularHeadSystemWritesRuntimeError11AndTheDump) {
     Reset_All();
-    TempFolder dir;
+    RunFolder dir;
     ASSERT_TRUE(ReportFile.open(dir.file("report.txt")));
     ASSERT_TRUE(RuntimeFile.open(dir.file("runtime.txt")));
     Uniform_Pile(40, 40.0, 1.0, 0.0);
@@ -334,9 +334,9 @@ TEST(Solver, SingularHeadSystemWritesRuntimeError11AndTheDump) {
                "          Reduce the load on the pile and repeat the analysis.\n" +
                dump;
     };
-    EXPECT_EQ(Read_File(dir.file("report.txt")),
+    EXPECT_EQ(read_file(dir.file("report.txt")),
               block("Problem:  Solution failed due to small pivot value in Gauss solver."));
-    EXPECT_EQ(Read_File(dir.file("runtime.txt")),
+    EXPECT_EQ(read_file(dir.file("runtime.txt")),
               block("Problem:  Solution failed due to small pivot value."));
 }
 

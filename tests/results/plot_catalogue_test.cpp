@@ -238,5 +238,27 @@ TEST_F(PlotCatalogue, LabelsOfTheOtherFamiliesAndNotFiniteValues) {
     EXPECT_EQ(p[6].substr(0, 30), std::string(12, ' ') + "NaN" + std::string(11, ' ') + "-Inf");
 }
 
+TEST_F(PlotCatalogue, TwoLabelRecordsOfARunWithNeitherUnitSystemKeepTheirFieldsWithBlankLabels) {
+    // A reader stepping by the counts still finds every record; only the label is left out.
+    Options.IUNITS = 0;
+    Plot_Line_6(3);
+    Plot_Line_7(kLine7_Name_Soft_Clay, 24.0, 17, 1);
+    Plot_Line_7_Signed(kLine7_Name_Soft_Clay, 2, 24.0, 17, 2);
+    Plot_Line_7_Whole(kLine7_Elastic_Subgrade_US, kLine7_Elastic_Subgrade_SI, 24.0, 17, 3);
+    Plot_Line_8(kLine8_Name_Soft_Clay, 1, 0.5, -2.0);
+    Plot_Line_4(MPhi_Plot_Family::Elastic, 150, 0.0, 0.0, 1, 1);
+    const auto blank_to_105 = [](const std::string& fields) {
+        return fields + std::string(104 - fields.size(), ' ');
+    };
+    const auto p = plot();
+    ASSERT_EQ(p.size(), 6u);
+    EXPECT_EQ(p[0], "    3" + std::string(99, ' ') + "Line 6 : number of output p-y curves");
+    EXPECT_EQ(p[1], blank_to_105("  2.4000000E+01   17"));
+    EXPECT_EQ(p[2], blank_to_105("  2.4000000E+01   17    2"));
+    EXPECT_EQ(p[3], blank_to_105("  2.4000000E+01   17"));
+    EXPECT_EQ(p[4], blank_to_105("  5.0000000E-01 -2.0000000E+00"));
+    EXPECT_EQ(p[5], blank_to_105("  150            0.0000000E+00  0.0000000E+00"));
+}
+
 } // namespace
 } // namespace tarvo::test

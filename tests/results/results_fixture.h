@@ -2,11 +2,6 @@
 // temporary folder, reading them back, and a small solved pile worked out by hand.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,13 +15,12 @@
 #include "common/units.h"
 #include "output/report.h"
 #include "output/text_file.h"
+#include "support/run_files.h"
 
 namespace tarvo::test {
 
-class ResultsFiles : public ::testing::Test {
+class ResultsFiles : public RunFilesTest {
   protected:
-    std::filesystem::path dir;
-
     void SetUp() override {
         tarvo::Run.reset();
         Options.reset();
@@ -37,18 +31,7 @@ class ResultsFiles : public ::testing::Test {
         UnitLabels.reset();
         Constants.reset();
         Fill_Constant_Tables();
-        dir = std::filesystem::temp_directory_path() /
-              ("tarvo_results_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(ReportFile.open((dir / "report.txt").string()));
-        ASSERT_TRUE(PlotFile.open((dir / "plot.txt").string()));
-        ASSERT_TRUE(RuntimeFile.open((dir / "runtime.txt").string()));
-    }
-    void TearDown() override {
-        ReportFile.close();
-        PlotFile.close();
-        RuntimeFile.close();
-        std::filesystem::remove_all(dir);
+        RunFilesTest::SetUp();
     }
 
     void set_units(int32_t iunits) {
@@ -57,18 +40,15 @@ class ResultsFiles : public ::testing::Test {
     }
 
     /// Close the three files and read one of them back as lines.
-    std::vector<std::string> lines_of(const char* name) {
+    std::vector<std::string> read_back(OutputFile& file, const std::string& name) {
         ReportFile.close();
         PlotFile.close();
         RuntimeFile.close();
-        std::ifstream in(dir / name);
-        std::vector<std::string> out;
-        for (std::string l; std::getline(in, l);) out.push_back(l);
-        return out;
+        return lines_of(file, name);
     }
-    std::vector<std::string> report() { return lines_of("report.txt"); }
-    std::vector<std::string> plot() { return lines_of("plot.txt"); }
-    std::vector<std::string> runtime() { return lines_of("runtime.txt"); }
+    std::vector<std::string> report() { return read_back(ReportFile, "report.out"); }
+    std::vector<std::string> plot() { return read_back(PlotFile, "plot.plt"); }
+    std::vector<std::string> runtime() { return read_back(RuntimeFile, "runtime.log"); }
 
     /// A pile of five nodes, h = 12 in, EI = 1.44e6 (EI/h^2 = 1e4), no axial load, head type 1
     /// with zero moment, deflections chosen so that the second differences are exact:

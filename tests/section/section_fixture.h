@@ -2,15 +2,9 @@
 // it, fresh program-wide areas, and the files read back as lines.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <atomic>
-#include <filesystem>
-#include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "common/constants.h"
 #include "common/loading.h"
@@ -22,17 +16,13 @@
 #include "common/section_work.h"
 #include "common/units.h"
 #include "output/text_file.h"
+#include "support/run_files.h"
 
 namespace tarvo::test {
 
-class SectionFiles : public ::testing::Test {
+class SectionFiles : public RunFilesTest {
   protected:
     void SetUp() override {
-        static std::atomic<int> serial{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("tarvo_section_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         tarvo::Run.reset();
         Options.reset();
         Sections.reset();
@@ -43,30 +33,12 @@ class SectionFiles : public ::testing::Test {
         Nodes.reset();
         Constants.reset();
         Fill_Constant_Tables();
-        ASSERT_TRUE(ReportFile.open(path("report.out")));
-        ASSERT_TRUE(PlotFile.open(path("plot.plt")));
-        ASSERT_TRUE(RuntimeFile.open(path("runtime.log")));
-    }
-    void TearDown() override {
-        ReportFile.close();
-        PlotFile.close();
-        RuntimeFile.close();
-        tarvo::Run.reset();
-        std::filesystem::remove_all(dir_);
+        RunFilesTest::SetUp();
     }
 
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-    std::vector<std::string> read_lines(OutputFile& file, const std::string& name) {
-        file.close();
-        std::ifstream in(path(name));
-        std::vector<std::string> out;
-        for (std::string l; std::getline(in, l);) out.push_back(l);
-        return out;
-    }
-    std::vector<std::string> report() { return read_lines(ReportFile, "report.out"); }
-    std::vector<std::string> plot() { return read_lines(PlotFile, "plot.plt"); }
-    std::vector<std::string> runtime() { return read_lines(RuntimeFile, "runtime.log"); }
+    std::vector<std::string> report() { return lines_of(ReportFile, "report.out"); }
+    std::vector<std::string> plot() { return lines_of(PlotFile, "plot.plt"); }
+    std::vector<std::string> runtime() { return lines_of(RuntimeFile, "runtime.log"); }
 
     /// A plot record: its number fields, blanks up to column 104 and the label.
     static std::string record(const std::string& fields, const std::string& label) {
@@ -79,8 +51,6 @@ class SectionFiles : public ::testing::Test {
         int32_t r = 0;
         for (double v : values) SectionTables.AxialThrust(++r) = v;
     }
-
-    std::filesystem::path dir_;
 };
 
 } // namespace tarvo::test

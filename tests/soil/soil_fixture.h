@@ -2,17 +2,10 @@
 // program-wide state, a uniform pile, a profile builder, and readers of the listed curves.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <atomic>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "common/batter_slope.h"
 #include "common/constants.h"
@@ -28,6 +21,7 @@
 #include "common/units.h"
 #include "output/report.h"
 #include "output/text_file.h"
+#include "support/run_files.h"
 
 namespace tarvo::soiltest {
 
@@ -37,14 +31,9 @@ struct Layer {
     double top, bottom;
 };
 
-class SoilTest : public ::testing::Test {
+class SoilTest : public test::RunFilesTest {
   protected:
     void SetUp() override {
-        static std::atomic<int> serial{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("tarvo_soil_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         tarvo::Run.reset();
         Options.reset();
         SoilProfile.reset();
@@ -58,20 +47,9 @@ class SoilTest : public ::testing::Test {
         UnitLabels.reset();
         Constants.reset();
         Fill_Constant_Tables();
-        ASSERT_TRUE(ReportFile.open(path("report.out")));
-        ASSERT_TRUE(PlotFile.open(path("plot.plt")));
-        ASSERT_TRUE(RuntimeFile.open(path("runtime.log")));
+        RunFilesTest::SetUp();
         Units(IUNITS_USCS);
     }
-    void TearDown() override {
-        ReportFile.close();
-        PlotFile.close();
-        RuntimeFile.close();
-        tarvo::Run.reset();
-        std::filesystem::remove_all(dir_);
-    }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     static void Units(int32_t iunits) {
         Options.IUNITS = iunits;
@@ -134,26 +112,10 @@ class SoilTest : public ::testing::Test {
     /// List the curves at the given depths (print mode), as the run driver does.
     static void List_Curves(const std::vector<double>& depths);
 
-    std::string contents(OutputFile& file, const std::string& name) {
-        file.close();
-        std::ifstream in(path(name), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::vector<std::string> lines_of(OutputFile& file, const std::string& name) {
-        std::istringstream in(contents(file, name));
-        std::vector<std::string> out;
-        std::string l;
-        while (std::getline(in, l)) out.push_back(l);
-        return out;
-    }
     std::vector<std::string> report_lines() { return lines_of(ReportFile, "report.out"); }
     std::vector<std::string> plot_lines() { return lines_of(PlotFile, "plot.plt"); }
     std::string runtime() { return contents(RuntimeFile, "runtime.log"); }
     std::string report() { return contents(ReportFile, "report.out"); }
-
-    std::filesystem::path dir_;
 };
 
 /// One listed curve: its labelled values and its table rows.
