@@ -17,6 +17,10 @@ std::string Input_Text(int increments, int cases) {
     std::string text = R"(TARVOP10
 TITLE
 Benchmark: elastic steel pipe in two soft clay layers
+
+
+
+
 OPTIONS
 Units USCS
 UseLRFD NO
