@@ -6,6 +6,8 @@
 // and owns the opening and closing of InputFile, ReportFile, PlotFile and RuntimeFile.
 #include "engine/entry.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,13 @@ NamesLineStatus Read_Names_Line(std::FILE* file, std::string& line) {
 
 namespace {
 
+// A folder opens for reading like a file on this platform but holds no lines: it is a file
+// that cannot be opened.
+bool Is_Directory(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // The state every call starts from. Everything else keeps the values of the previous call
 // until the input data or a phase of the run overwrites it.
 void Reset_Call_State() {
@@ -90,7 +99,7 @@ void Runtime_Error_Block(int number, std::string_view text) {
 
 // Reads lines 1 to 4 of the names file. False (with the code set) when the run must end.
 bool Read_Names_File() {
-    std::FILE* names = std::fopen(kNamesFile, "rb");
+    std::FILE* names = Is_Directory(kNamesFile) ? nullptr : std::fopen(kNamesFile, "rb");
     if (names == nullptr) {
         Runtime_Error_Block(2, "Contents of file NAMES.DAT is corrupted.");
         Set_Error_Code("RUN00002", 202);
@@ -163,7 +172,7 @@ bool Open_Run_Files() {
         bool opened = false;
         switch (i) {
         case 0:
-            opened = InputFile.open(path);
+            opened = !Is_Directory(path) && InputFile.open(path);
             break;
         case 1:
             opened = ReportFile.open(path);
@@ -206,6 +215,13 @@ void Write_End_Line(const std::string& text) {
 
 } // namespace
 
+void Close_Run_Files() {
+    InputFile.close();
+    ReportFile.close();
+    PlotFile.close();
+    RuntimeFile.close();
+}
+
 int32_t End_Of_Run() {
     const int32_t code = Run.i_Error_Code;
     if (code >= 100 && code <= 199)
@@ -243,10 +259,7 @@ int32_t End_Of_Run() {
                               "Total runtime for analysis               = " +
                                   Format_Fixed_Trimmed(total_seconds, 3) + " seconds"});
 
-    InputFile.close();
-    ReportFile.close();
-    PlotFile.close();
-    RuntimeFile.close();
+    Close_Run_Files();
 
     if (code > 0) return code;
     if (status != 0) return status;

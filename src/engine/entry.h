@@ -19,6 +19,9 @@ int32_t Run_Analysis(int32_t interface_number, int32_t decimal_option);
 /// runtime lines, closing the run's files; returns the status by its order of precedence.
 int32_t End_Of_Run();
 
+/// Close the input data file and the three output files (those that are open).
+void Close_Run_Files();
+
 /// Result of reading one line of the names file.
 enum class NamesLineStatus { Ok, EndOfFile, Unreadable };
 

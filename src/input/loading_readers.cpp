@@ -3,7 +3,9 @@
 // SOIL MOVEMENTS (lateral soil-movement profiles).
 // Reads the options of the distributed loads and soil movements and IUNITS; writes the load
 // table, the profiles and the LRFD load tables of `Loading`.
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/loading.h"
 #include "common/options.h"
@@ -25,17 +27,14 @@ std::string I0(long long value) {
 }
 
 /// The form of the reader's numbered LRFD errors: two empty lines, the header, an empty
-/// line, the text lines with empty lines between, two empty lines; report file only.
-void LRFD_Error(int number, std::string_view first, std::string_view second,
-                std::string_view third = {}) {
-    const std::string header = "***** Input Data Error No. " + I0(number) + " *****";
-    if (third.empty()) {
-        Write_Lines(ReportFile, {"", "", header, "", first, "", second, "", ""});
-    } else {
-        Write_Lines(ReportFile, {"", "", header, "", first, "", second, third, "", ""});
-    }
-    const std::string tag = "INP000" + I0(number);
-    Set_Error_Code(tag, 100 + number);
+/// line, the text lines as given, two empty lines; report file only.
+void LRFD_Error(int number, std::initializer_list<std::string> text) {
+    std::vector<std::string> lines = {"", "", "***** Input Data Error No. " + I0(number) + " *****",
+                                      ""};
+    lines.insert(lines.end(), text.begin(), text.end());
+    lines.insert(lines.end(), {"", ""});
+    Write_Lines(ReportFile, lines);
+    Set_Error_Code("INP000" + I0(number), 100 + number);
 }
 
 /// Read `count` points (point number, depth, value) into column `p` of two profile tables.
@@ -128,8 +127,8 @@ void Read_LRFD_Loads() {
     int32_t count = 0;
     if (!Read_Values(count)) return;
     if (count < 1 || count > kMaxLRFDLoads) {
-        LRFD_Error(98, "Number of LRFD loads specified is " + I0(count),
-                   "This is outside of the valid range to 1 to 100");
+        LRFD_Error(98, {"Number of LRFD loads specified is " + I0(count),
+                        "This is outside of the valid range to 1 to 100"});
         return;
     }
     Loading.Num_LRFD_Loads = count;
@@ -142,9 +141,9 @@ void Read_LRFD_Loads() {
         int32_t points = 0;
         if (!Read_Values(number, type, shear, moment, axial, points)) return;
         if (number != j) {
-            LRFD_Error(97, "Input appears to be out-of-order for LRFD loading",
-                       "Input load number is " + I0(number) + " and the expected load number is " +
-                           I0(j));
+            LRFD_Error(97, {"Input appears to be out-of-order for LRFD loading", "",
+                            "Input load number is " + I0(number) +
+                                " and the expected load number is " + I0(j)});
             return;
         }
         if (type < 1 || type > kNumLRFDLoadTypes) {
@@ -156,10 +155,9 @@ void Read_LRFD_Loads() {
         Loading.LRFD_Load_Moment(j) = moment;
         Loading.LRFD_Load_Axial(j) = axial;
         if (points != 0 && (points < 2 || points > kMaxLRFDDistPoints)) {
-            LRFD_Error(95,
-                       "Number of distributed load points for LRFD load number " + I0(j) +
-                           " is outside of the valid range of 0 or 2 to 100.",
-                       "The input number of distributed load points is " + I0(points));
+            LRFD_Error(95, {"Number of distributed load points for LRFD load number " + I0(j) +
+                                " is outside of the valid range of 0 or 2 to 100.",
+                            "", "The input number of distributed load points is " + I0(points)});
             return;
         }
         Loading.Num_LRFD_Dist_Points(j) = points;
@@ -170,9 +168,9 @@ void Read_LRFD_Loads() {
             if (!Read_Values(point, depth, load)) return;
             if (point != p) {
                 LRFD_Error(96,
-                           "Input appears to be out-of-order for LRFD distributed load " + I0(j),
-                           "Input distributed load point is " + I0(point),
-                           " and the expected point number is " + I0(p));
+                           {"Input appears to be out-of-order for LRFD distributed load " + I0(j),
+                            "", "Input distributed load point is " + I0(point),
+                            " and the expected point number is " + I0(p)});
                 return;
             }
             Loading.LRFD_Dist_Depth(p, j) = depth;

@@ -87,11 +87,15 @@ void Read_Axial_Thrust_Loads(bool with_mode) {
     } else {
         Loading.Num_Loads = 1; // no row read: row 1 keeps its earlier value
     }
+    // Only the thrust column is sorted: the other columns of the rows (load types and
+    // conditions of an earlier LOADING block) stay where they are.
     const int32_t n = Loading.Num_Loads;
-    std::sort(&Loading.PileHeadLoading(1), &Loading.PileHeadLoading(1) + n,
-              [](const PileHeadLoadingRow& a, const PileHeadLoadingRow& b) {
-                  return a.rd_AxialThrustForce < b.rd_AxialThrustForce;
-              });
+    double thrusts[kMaxThrusts];
+    for (int32_t i = 1; i <= n; ++i)
+        thrusts[i - 1] = Loading.PileHeadLoading(i).rd_AxialThrustForce;
+    std::sort(thrusts, thrusts + n);
+    for (int32_t i = 1; i <= n; ++i)
+        Loading.PileHeadLoading(i).rd_AxialThrustForce = thrusts[i - 1];
 }
 
 void Read_Tip_Shear() {
@@ -145,7 +149,6 @@ void Read_LRFD_Factors() {
         return;
     }
     l.Num_LRFD_Combinations = count;
-    bool all_zero_seen = false;
     for (int32_t k = 1; k <= count; ++k) {
         int32_t number = 0;
         auto f = [&](int t) -> double& { return l.LRFD_Load_Factor(t, k); };
@@ -162,11 +165,11 @@ void Read_LRFD_Factors() {
                                "All input load factors for LRFD analysis are zero.",
                                "The number of the LRFD load combination in error is " +
                                    Format_Integer_Minimal(k));
-            all_zero_seen = true;
+            // Each combination in error records the error; the rest are still read and
+            // checked, and reading ends after the block.
+            Set_Error_Code("INP00072", 172);
         }
     }
-    // Every combination is read and reported before reading ends.
-    if (all_zero_seen) Set_Error_Code("INP00072", 172);
 }
 
 void Read_PY_Output_Depths() {

@@ -74,8 +74,9 @@ const SoilKind kSoilKinds[] = {
     {"Frz Soil", {}},
 };
 
-/// Where an item of point k (layer a) is stored.
-ValueTarget Target_Of(Item item, int32_t k, int32_t a, bool top) {
+/// Where an item of point k (layer a) is stored; the point count of a user curve goes to
+/// `points` first, so that it is checked before it is stored.
+ValueTarget Target_Of(Item item, int32_t k, int32_t a, bool top, int32_t& points) {
     switch (item) {
     case UnitWeight:
         return S.UnitWeight(k);
@@ -120,7 +121,7 @@ ValueTarget Target_Of(Item item, int32_t k, int32_t a, bool top) {
     case ElasticSubgrade:
         return S.ElasticSubgradeModulus(k);
     case UserPoints:
-        return S.Num_UserPY_Points(k);
+        return points;
     }
     return S.UnitWeight(k);
 }
@@ -142,16 +143,17 @@ void Clear_Point(int32_t k) {
 
 /// One property line of layer a into point k; for a user p-y layer also the curve's points.
 bool Read_Property_Line(const SoilKind& kind, int32_t a, int32_t k, bool top) {
+    int32_t points = 0;
     std::vector<ValueTarget> targets;
-    for (Item item : kind.items) targets.push_back(Target_Of(item, k, a, top));
+    for (Item item : kind.items) targets.push_back(Target_Of(item, k, a, top, points));
     if (!Read_Values(targets)) return false;
     if (kind.name != "User p-y") return true;
-    const int32_t points = S.Num_UserPY_Points(k);
     if (points > kMaxUserPYPoints) {
         Input_Error_Capacity("points of a user-input p-y curve in the SOIL LAYERS block", points,
                              kMaxUserPYPoints);
         return false;
     }
+    S.Num_UserPY_Points(k) = points;
     for (int32_t j = 1; j <= points; ++j)
         if (!Read_Values({S.y_UserPY(k, j), S.p_UserPY(k, j)})) return false;
     return true;

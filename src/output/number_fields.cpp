@@ -87,9 +87,11 @@ std::string Format_Fixed(double value, int width, int decimals, char decimal) {
 std::string Format_Exponent(double value, int width, int digits, char decimal) {
     if (!std::isfinite(value)) return Format_Not_Finite(value, width);
     if (digits < 0) digits = 0;
-    std::array<char, 64> buf{};
+    std::array<char, 400> buf{};
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
                                    std::chars_format::scientific, digits);
+    if (res.ec != std::errc{})
+        return std::string(width > 0 ? static_cast<std::size_t>(width) : 0, '*');
     std::string text(buf.data(), res.ptr); // "-1.2345e+07"
     const auto e = text.find('e');
     std::string mantissa = text.substr(0, e);

@@ -146,8 +146,9 @@ template <typename Lines> void write_lines(OutputFile& file, const Lines& lines)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(l.size()), l.data());
         return;
     }
-    // A block starts on a line of its own, never glued to a row left open by a table.
-    file.end_open_line();
+    // Each line is appended and ended. A line left open is continued by the first line of the
+    // block, so a block that begins with an empty line ends the open line instead of writing
+    // an empty one (the line-break rule of every report writer).
     for (std::string_view l : lines) file.line(l);
 }
 

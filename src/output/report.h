@@ -32,9 +32,9 @@ void Set_Unit_Labels(int32_t iunits);
 /// The line stays open for the value.
 void Write_Label(std::string_view label);
 
-/// Write whole lines to a file, "" being an empty line. A runtime message file or report that
-/// is not open yet sends the lines to standard error instead (messages due before the run's
-/// files are open).
+/// Write whole lines to a file, "" being an empty line. An open line is continued by the first
+/// line (so a leading "" only ends it). A runtime message file or report that is not open yet
+/// sends the lines to standard error instead (messages due before the run's files are open).
 void Write_Lines(OutputFile& file, std::initializer_list<std::string_view> lines);
 /// The same for a block built line by line.
 void Write_Lines(OutputFile& file, const std::vector<std::string>& lines);

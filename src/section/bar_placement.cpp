@@ -3,6 +3,7 @@
 // output report file and store the runtime error code directly (no error tag).
 #include "section/bar_placement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -87,6 +88,9 @@ void Position_Bars_In_Circle(BarCoordinates& X, BarCoordinates& Y, double rd_Dia
     const int32_t n = Num_Bundles;
     if (n <= 0) return;
     const double step = 2.0 * kPi / n;
+    // Bundle i holds bars from number i on: bundles past the tables' capacity place nothing,
+    // and a count far over it (error 42 goes on) must not cost billions of idle turns.
+    const long last = std::min<long>(n, kMaxBars);
     auto polar = [&](long k, double r, double phi) {
         Put(X, Y, k, r * std::cos(phi), r * std::sin(phi));
     };
@@ -96,7 +100,7 @@ void Position_Bars_In_Circle(BarCoordinates& X, BarCoordinates& Y, double rd_Dia
             Put(X, Y, 1, 0.0, 0.0);
             return;
         }
-        for (long i = 1; i <= n; ++i) polar(i, R, (i - 1) * step);
+        for (long i = 1; i <= last; ++i) polar(i, R, (i - 1) * step);
         break;
     case 2:
         if (n == 1) {
@@ -104,14 +108,14 @@ void Position_Bars_In_Circle(BarCoordinates& X, BarCoordinates& Y, double rd_Dia
             Put(X, Y, 2, d / 2.0, 0.0);
             return;
         }
-        for (long i = 1; i <= n; ++i) {
+        for (long i = 1; i <= last; ++i) {
             const double theta = (i - 1) * step;
             polar(2 * i - 1, R, theta - beta / 2.0);
             polar(2 * i, R, theta + beta / 2.0);
         }
         break;
     case 3:
-        for (long i = 1; i <= n; ++i) {
+        for (long i = 1; i <= last; ++i) {
             const double theta = (i - 1) * step;
             polar(3 * i - 2, R, theta - beta / 2.0);
             polar(3 * i - 1, R, theta + beta / 2.0);
@@ -168,12 +172,15 @@ void Position_Bars_In_Rectangle(BarCoordinates& X, BarCoordinates& Y, double rd_
     const double sx = na > 1 ? 2.0 * gx / (na - 1) : 0.0;
     const double sy = nd > 1 ? 2.0 * gy / (nd - 1) : 0.0;
     const bool perimeter_only = na > 2 && nd > 2;
+    if (na < 1 || nd < 1) return; // an empty grid
 
     long k = 0;
     for (int32_t row = 1; row <= nd; ++row) {
         const double y = nd > 1 ? -gy + (row - 1) * sy : 0.0;
         const bool inner_row = row != 1 && row != nd;
         for (int32_t col = 1; col <= na; ++col) {
+            // A full table ends the layout: a grid far over the capacity costs no idle turns.
+            if (k >= kMaxBars) return;
             if (perimeter_only && inner_row && col != 1 && col != na) continue;
             const double x = na > 1 ? -gx + (col - 1) * sx : 0.0;
             switch (per) {

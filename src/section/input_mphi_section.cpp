@@ -65,10 +65,13 @@ bool Build_Working_Curve(int32_t q, int32_t j, double scale, WorkingCurve& c) {
             return false;
         }
     }
+    // A stiffness the reader derived as moment over a vanishing curvature can overflow to
+    // infinity: its refinement would be infinity minus infinity, so it counts as unusable.
+    const auto usable = [](double ei) { return ei > 0.0 && std::isfinite(ei); };
     int32_t first_positive = 0;
     double largest = sec.MEI_EI(1, j);
     for (int32_t k = n; k >= 1; --k) {
-        if (sec.MEI_EI(k, j) > 0.0) first_positive = k;
+        if (usable(sec.MEI_EI(k, j))) first_positive = k;
         largest = std::fmax(largest, sec.MEI_EI(k, j));
     }
     if (first_positive == 0) {
@@ -80,10 +83,10 @@ bool Build_Working_Curve(int32_t q, int32_t j, double scale, WorkingCurve& c) {
 
     const bool starts_at_zero = sec.MEI_Moment(1, j) == 0.0;
     double ei_first = sec.MEI_EI(1, j);
-    if (starts_at_zero && !(ei_first > 0.0)) ei_first = sec.MEI_EI(first_positive, j);
+    if (starts_at_zero && !usable(ei_first)) ei_first = sec.MEI_EI(first_positive, j);
     for (int32_t k = 1; k <= n; ++k) {
         const double ei = k == 1 ? ei_first : sec.MEI_EI(k, j);
-        if (!(ei > 0.0)) {
+        if (!usable(ei)) {
             Input_Error_Unusable("SECTIONS", "the bending stiffness of " + Point_Name(q, j, k), ei);
             return false;
         }

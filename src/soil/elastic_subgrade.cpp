@@ -42,6 +42,7 @@ void Compute_PY_Elastic_Subgrade(int32_t i_Layer) {
         const double b = Nodes.rd_Pile_Width;
 
         if (!PY_Print_Mode()) {
+            if (!PY_Usable_Y_Multiplier(ym)) return;
             Nodes.Es_at_Node(i) = k * b * pm / ym;
             Apply_Soil_Movement_Load(i);
             continue;

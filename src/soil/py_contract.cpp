@@ -220,6 +220,12 @@ void Write_PY_Point(int32_t k, double y, double p, std::string_view name) {
     Plot_Line_8(name, k, y, p);
 }
 
+bool PY_Usable_Y_Multiplier(double ym) {
+    if (ym != 0.0) return true;
+    Input_Error_Unusable("GROUP EFFECT FACTORS", "the y-multiplier", ym);
+    return false;
+}
+
 void Apply_Soil_Movement_Load(int32_t i) {
     if (!Options.b_UseSoilMovement_ONE && !Options.b_UseSoilMovement_ALL) return;
     Nodes.Load_at_Node(i) =

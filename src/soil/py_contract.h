@@ -70,6 +70,10 @@ void Write_PY_Line7(int32_t i, int32_t n, std::string_view name, bool two_way,
 /// (one of the plot catalogue's kLine8_Name texts).
 void Write_PY_Point(int32_t k, double y, double p, std::string_view name);
 
+/// False, with Input Data Error 93, for a y-multiplier of zero: the secant modulus of the
+/// linear criteria divides by it and would be infinite.
+bool PY_Usable_Y_Multiplier(double ym);
+
 /// With soil movement: the node load through the new secant spring.
 void Apply_Soil_Movement_Load(int32_t i);
 

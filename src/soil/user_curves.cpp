@@ -91,6 +91,7 @@ void Compute_PY_User_Curves(int32_t i_Layer) {
         };
 
         if (!PY_Print_Mode()) {
+            if (!PY_Usable_Y_Multiplier(ym)) return;
             const double y =
                 std::fabs(Nodes.Deflection_at_Node(i) - Nodes.SoilMovement_at_Node(i)) / ym;
             Nodes.Es_at_Node(i) =

@@ -1,4 +1,5 @@
 // The end of a run: its lines, the warning summary and the order of precedence of the status.
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,39 @@ TEST_F(EndOfRun, RuntimeLinesKeepADecimalPointInCommaMode) {
               std::string::npos)
         << text;
     EXPECT_NE(text.find("Total runtime for analysis               = 0."), std::string::npos);
+}
+
+// A names line whose read fails with an I/O error (simulated through the line-read seam) ends
+// the run with the error of that line, before any run file is named or opened.
+TEST(NamesFileReads, IoErrorOnALineGivesThatLinesError) {
+    struct Case {
+        int failing_line;
+        int32_t status;
+        const char* text;
+    };
+    const Case cases[] = {{1, 203, "The name of the input data file is corrupted."},
+                          {3, 205, "The name of the plot output file is corrupted."}};
+    for (const Case& c : cases) {
+        RunFolder folder;
+        testing::write_names({"in.dat", "out.txt", "plot.txt", "run.txt"});
+        static int line;
+        static int failing;
+        line = 0;
+        failing = c.failing_line;
+        Names_Line_Reader = [](std::FILE* file, std::string& text) {
+            return ++line == failing ? NamesLineStatus::Unreadable : Read_Names_Line(file, text);
+        };
+        ::testing::internal::CaptureStderr();
+        const int32_t status = Run_Analysis(10003, 1);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        Names_Line_Reader = &Read_Names_Line;
+        EXPECT_EQ(status, c.status);
+        EXPECT_NE(err.find("\n\n**** Runtime Error No. " + std::to_string(c.status - 200) +
+                           " ****\n\n" + c.text + "\n"),
+                  std::string::npos)
+            << err;
+        EXPECT_FALSE(std::filesystem::exists("out.txt"));
+    }
 }
 
 } // namespace

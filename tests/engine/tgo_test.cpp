@@ -41,18 +41,23 @@ TEST(Tgo, WrongInterfaceNumberReturns99AndTouchesNoFile) {
     RunFolder folder;
     write_names({"in.dat", "out.txt", "plot.txt", "run.txt"});
     write_file("in.dat", "TARVOP10\nEND\n");
+    write_file("run.txt", "left by an earlier run\n");
     EXPECT_EQ(tgo(10002), 99);
-    EXPECT_EQ(files_in(folder.path()), 2u);
+    EXPECT_EQ(files_in(folder.path()), 3u);
     EXPECT_FALSE(std::filesystem::exists("out.txt"));
+    EXPECT_EQ(read_file("run.txt"), "left by an earlier run\n");
 }
 
 TEST(Tgo, MissingNamesFileIsRuntimeError2) {
-    RunFolder folder;
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(tgo(), 202);
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("**** Runtime Error No. 2 ****"), std::string::npos);
-    EXPECT_NE(err.find("Contents of file NAMES.DAT is corrupted."), std::string::npos);
+    for (const bool folder_of_that_name : {false, true}) {
+        RunFolder folder;
+        if (folder_of_that_name) std::filesystem::create_directory("NAMES.DAT");
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(tgo(), 202);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("**** Runtime Error No. 2 ****"), std::string::npos);
+        EXPECT_NE(err.find("Contents of file NAMES.DAT is corrupted."), std::string::npos);
+    }
 }
 
 TEST(Tgo, UnreadableNameLineGivesItsOwnError) {
@@ -142,14 +147,20 @@ TEST(Tgo, EmptyInputIsInputDataError25) {
 }
 
 TEST(Tgo, InputThatCannotBeOpenedIsRuntimeError1) {
-    RunFolder folder;
-    write_names({"missing.dat", "out.txt", "plot.txt", "run.txt"});
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(tgo(), 201);
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("**** Runtime Error No. 1 ****"), std::string::npos);
-    EXPECT_NE(err.find("missing.dat"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists("out.txt"));
+    // A folder named as the input data file holds no lines: it cannot be opened either, and
+    // the run must not go on as if an untagged file had been read.
+    for (const bool folder_of_that_name : {false, true}) {
+        RunFolder folder;
+        if (folder_of_that_name) std::filesystem::create_directory("missing.dat");
+        write_names({"missing.dat", "out.txt", "plot.txt", "run.txt"});
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(tgo(), 201);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("**** Runtime Error No. 1 ****"), std::string::npos);
+        EXPECT_NE(err.find("missing.dat"), std::string::npos);
+        EXPECT_NE(err.find("The analysis ended due to runtime error No. 1."), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists("out.txt"));
+    }
 }
 
 TEST(Tgo, UntaggedInputIsNotReadAndGetsNoTagMessage) {

@@ -328,5 +328,43 @@ TEST_F(InputReader, ThrustCountBelowOneKeepsRowOne) {
     EXPECT_DOUBLE_EQ(SectionTables.AxialThrust(1), 5.0);
 }
 
+TEST_F(InputReader, ThrustBlockSortsOnlyTheThrustColumn) {
+    // LOADING keeps its rows in their order; the list is sorted and thinned all the same.
+    const std::string loading = "LOADING\n4\n1 1 10 0 300 0\n2 2 20 0 100 0\n3 3 30 0 200 0\n"
+                                "4 4 40 0 100 0\n";
+    Sections.Num_Sections = 1;
+    run_text(Thrust_File("Units USCS\n", loading));
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
+    const double as_read[] = {300, 100, 200, 100};
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(Loading.PileHeadLoading(i).rd_AxialThrustForce, as_read[i - 1]);
+    ASSERT_EQ(SectionTables.Num_AxialThrusts, 3);
+    EXPECT_DOUBLE_EQ(SectionTables.AxialThrust(1), 0.1);
+    EXPECT_DOUBLE_EQ(SectionTables.AxialThrust(3), 0.3);
+
+    // A thrust block after it sorts the thrust column in place; the load types and the
+    // conditions of the rows stay where LOADING put them.
+    SetUp();
+    Sections.Num_Sections = 1;
+    run_text(Thrust_File("Units USCS\n",
+                         loading + "AXIAL THRUST LOADS\n4\n1 300\n2 100\n3 200\n4 100\n"));
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
+    const double sorted[] = {100, 100, 200, 300};
+    for (int i = 1; i <= 4; ++i) {
+        const PileHeadLoadingRow& row = Loading.PileHeadLoading(i);
+        EXPECT_EQ(row.rd_AxialThrustForce, sorted[i - 1]) << "row " << i;
+        EXPECT_EQ(row.i_LoadType, i) << "row " << i;
+        EXPECT_EQ(row.rd_LoadCondition1, 10.0 * i) << "row " << i;
+    }
+}
+
+TEST_F(InputReader, UserCurvePointCountOverCapacityIsNotStored) {
+    // A count above the 50 points of a curve must not stay in the profile, where a later run
+    // without a SOIL LAYERS block would index the curve with it.
+    run_text("TARVOP10\nSOIL LAYERS\n1\n17 0.0 10.0\n110 51\nEND\n");
+    EXPECT_EQ(tarvo::Run.i_Error_Code, 190);
+    EXPECT_EQ(SoilProfile.Num_UserPY_Points(1), 0);
+}
+
 } // namespace
 } // namespace tarvo::test

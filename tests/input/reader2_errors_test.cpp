@@ -90,15 +90,22 @@ TEST_F(ReaderErrorsTest, EveryNumberedErrorOfTheReaders) {
         {"elastic shape 9", Reader::Sections, "1\n1\n11\n10\n9\n", 192,
          "The elastic shape code of section 1 is 9."},
         // LRFD loads.
-        {"no LRFD load", Reader::LRFD, "0\n", 198, "Number of LRFD loads specified is 0"},
+        {"no LRFD load", Reader::LRFD, "0\n", 198,
+         "\n\n***** Input Data Error No. 98 *****\n\nNumber of LRFD loads specified is 0\n"
+         "This is outside of the valid range to 1 to 100\n\n\n"},
         {"101 LRFD loads", Reader::LRFD, "101\n", 198,
          "This is outside of the valid range to 1 to 100"},
         {"load out of order", Reader::LRFD, "1\n2 1 0 0 0 0\n", 197,
-         "Input load number is 2 and the expected load number is 1"},
+         "\n\n***** Input Data Error No. 97 *****\n\nInput appears to be out-of-order for LRFD "
+         "loading\n\nInput load number is 2 and the expected load number is 1\n\n\n"},
         {"point out of order", Reader::LRFD, "1\n1 1 0 0 0 2\n2 0 0\n", 196,
-         "Input distributed load point is 2\n and the expected point number is 1"},
+         "\n\n***** Input Data Error No. 96 *****\n\nInput appears to be out-of-order for LRFD "
+         "distributed load 1\n\nInput distributed load point is 2\n and the expected point "
+         "number is 1\n\n\n"},
         {"one distributed point", Reader::LRFD, "1\n1 1 0 0 0 1\n", 195,
-         "The input number of distributed load points is 1"},
+         "\n\n***** Input Data Error No. 95 *****\n\nNumber of distributed load points for LRFD "
+         "load number 1 is outside of the valid range of 0 or 2 to 100.\n\nThe input number of "
+         "distributed load points is 1\n\n\n"},
         // Soil movements.
         {"one movement point", Reader::SoilMovements, "1\n", 153,
          "**** Input Data Error No. 53 ****\n\nNumber of lines specified for soil movement data = "

@@ -76,11 +76,12 @@ TEST_F(WarningRegister, CountsClearedByALaterLoadCaseGiveTheNoWarningLine) {
 using ErrorCode = OutputFiles;
 
 TEST_F(ErrorCode, InputErrorWritesItsLineAndRuntimeErrorWritesNothing) {
+    // The first of the two empty lines ends the row left open instead of adding a line.
     Write_Text_Cell("open row");
     Set_Error_Code("INP00025", 125);
     EXPECT_EQ(tarvo::Run.i_Error_Code, 125);
     EXPECT_TRUE(error_set());
-    EXPECT_EQ(report(), lines({"open row  ", "", "",
+    EXPECT_EQ(report(), lines({"open row  ", "",
                                "Tarvo ended prematurely due to input error number INP00025", "",
                                "**** Input Data Error No. 25 ****", "",
                                "Length of input file is 0 bytes. No analysis can be performed."}));

@@ -35,6 +35,7 @@ TEST(NumberFields, FixedExponentAndIntegerForms) {
         {Format_Exponent(-2.5e-120, 15, 7), " -2.5000000-120"},
         {Format_Exponent(1e5, 5, 2), "*****"},
         {Format_Exponent(1.0, 9, 2, ','), " 1,00E+00"},
+        {Format_Exponent(1.5, 80, 70), "    1.5" + std::string(69, '0') + "E+00"}, // wide field
         {Format_Integer(-42, 5), "  -42"},
         {Format_Integer(123456, 5), "*****"},
         {Format_Integer_Minimal(-10000), "-10000"},

@@ -111,6 +111,16 @@ TEST_F(ReportPrimitives, LabelledValueWithUnitLabel) {
                                "Pile       inches"}));
 }
 
+TEST_F(ReportPrimitives, LinesWrittenWhileALineIsOpenContinueIt) {
+    // A block that begins with a line break ends the open line instead of adding an empty
+    // line; one that begins with text continues the open line.
+    Write_Text_Cell("row");
+    Write_Lines(ReportFile, {"", "block"});
+    Write_Text_Cell("Depth");
+    Write_Lines(ReportFile, {"= 5", ""});
+    EXPECT_EQ(report(), lines({"row       ", "block", "Depth     = 5", ""}));
+}
+
 TEST_F(ReportPrimitives, CommaModeChangesOnlyTheReportAndRuntimeNumbers) {
     tarvo::Run.Decimal_Mode = "COMMA";
     Write_Real_Field(12.5, 10);

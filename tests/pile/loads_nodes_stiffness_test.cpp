@@ -9,6 +9,7 @@
 
 #include "pile/node_loads.h"
 #include "pile/nonlinear_ei.h"
+#include "output/report.h"
 #include "pile_fixture.h"
 
 namespace tarvo::test {
@@ -377,6 +378,53 @@ TEST(LoadsNodesStiffness, TableOfCases) {
         const double value = c.computed();
         EXPECT_NEAR(value, c.expected, 1e-9 * std::max(1.0, std::fabs(c.expected))) << c.what;
     }
+}
+
+// The LRFD tables of the report: a dead load of 3 from depth 7.5 to the tip of the unit pile
+// (node 8 at depth 7 takes the load rising from 0 at 6.5 to 3 at 7.5: 1.5 over h = 1; the tip
+// takes 3 over its half length), a wind load below the tip that acts on no node, and no live
+// load. Only the dead-load table is written, one line per loaded node.
+TEST(LoadsNodesStiffness, LRFDTablesOfLoadedTypesOnly) {
+    Unit_Pile();
+    RunFolder dir;
+    ASSERT_TRUE(ReportFile.open(dir.file("report.txt")));
+    Set_Unit_Labels(IUNITS_USCS);
+    Loading.Num_LRFD_Loads = 2;
+    const double depth[2][2] = {{7.5, 10.0}, {20.0, 30.0}};
+    for (int j = 1; j <= 2; ++j) {
+        Loading.i_LRFD_Load_Type(j) = j == 1 ? 1 : 5;
+        Loading.Num_LRFD_Dist_Points(j) = 2;
+        for (int p = 1; p <= 2; ++p) {
+            Loading.LRFD_Dist_Depth(p, j) = depth[j - 1][p - 1];
+            Loading.LRFD_Dist_Load(p, j) = 3.0;
+        }
+    }
+    Compute_LRFD_Distributed_Loads();
+    ReportFile.close();
+    EXPECT_EQ(Nodes.LRFD_Load_Type_Name(5), "Wind Loads                    ");
+    EXPECT_EQ(read_file(dir.file("report.txt")),
+              "\n\nDistributed Lateral Loads for LRFD:\n"
+              "-----------------------------------\n\n\n"
+              "Sums of Distributed Lateral Load Per Unit Length due to Dead Loads"
+              "                    \n\n"
+              "   Depth     Distributed Load\n"
+              "    in            lb/in\n"
+              "----------   ----------------\n"
+              "      7.00         1.50\n"
+              "      8.00         3.00\n"
+              "      9.00         3.00\n"
+              "     10.00         3.00\n"
+              "\n\n");
+}
+
+// A pile of no length has no tributary lengths to divide by: no load reaches a node.
+TEST(LoadsNodesStiffness, LRFDLoadsOnAPileOfNoLength) {
+    LRFD_Loads();
+    Sections.rd_PileLength = 0.0;
+    Nodes.rd_Increment_Length = 0.0;
+    for (int i = 1; i <= Nodes.Num_Nodes; ++i) Nodes.Depth_at_Node(i) = 0.0;
+    Compute_LRFD_Distributed_Loads();
+    for (int i = 1; i <= Nodes.Num_Nodes; ++i) EXPECT_EQ(fn_Factored_Load_at_Node(i, 1), 0.0);
 }
 
 // Each section takes its bracketing index from its own thrust list: section 2 was analysed at

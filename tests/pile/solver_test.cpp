@@ -151,6 +151,43 @@ TEST(BeamOnElasticFoundation, DeflectionHeadsGiveBackTheShearOfType1) {
     EXPECT_EQ(Nodes.rd_Slope_Top, slope);
 }
 
+// The one-sided head shear of type 5 is a discretisation difference, not a different answer:
+// with y(2) − y(1) ≈ h·(−2Hβ²/Es), the free head's slope, it is H·(1 − (βh)²), so it tends to
+// the prescribed shear of type 1 as (βh)² when the increments are refined.
+TEST(BeamOnElasticFoundation, OneSidedHeadShearTendsToType1AsTheSquareOfTheIncrement) {
+    for (int increments : {100, 500}) {
+        const auto reference = Solve(increments, 1, kH, 0.0);
+        const double h = Nodes.rd_Increment_Length;
+        const double slope = (reference[1] - Nodes.rd_Y_Node0) / (2 * h);
+        Solve(increments, 5, reference[0], slope);
+        Compute_Node_Slope_Moment_Shear(1);
+        const double beta_h = kBeta * h;
+        EXPECT_NEAR((Nodes.rd_Head_Shear / kH - 1.0) / -(beta_h * beta_h), 1.0, 0.05)
+            << increments << " increments";
+    }
+}
+
+// The loads enter every head system through G(1) to G(3): under a uniform distributed load the
+// deflection heads, given what head type 1 produced, give back its deflections and both
+// fictitious nodes (type 5 solves R1 for y(−1) with G(1)).
+TEST(BeamOnElasticFoundation, DeflectionHeadsCarryTheDistributedLoad) {
+    auto loaded = [](int type, double a, double b) {
+        Reset_All();
+        Uniform_Pile(100, kLength, kEI, kEs);
+        for (int i = 1; i <= Nodes.Num_Nodes; ++i) Nodes.Load_at_Node(i) = 50.0;
+        Head(type, a, b);
+        Solve_Beam_Column(1);
+        std::vector<double> y{Nodes.rd_Y_NodeM1, Nodes.rd_Y_Node0};
+        for (int i = 1; i <= Nodes.Num_Nodes + 1; ++i) y.push_back(Nodes.Deflection_at_Node(i));
+        return y;
+    };
+    const auto reference = loaded(1, kH, 2e6);
+    const double h = kLength / 100;
+    const double slope = (reference[3] - reference[1]) / (2 * h);
+    EXPECT_LT(Max_Relative_Difference(loaded(4, reference[2], 2e6), reference), 1e-6);
+    EXPECT_LT(Max_Relative_Difference(loaded(5, reference[2], slope), reference), 1e-6);
+}
+
 TEST(BeamOnElasticFoundation, SoilReactionBalancesHeadShear) {
     for (int type : {1, 2}) {
         Solve(200, type, kH, 0.0);

@@ -156,6 +156,28 @@ TEST_F(BarPlacementTest, BarDiameterAbove100IsSetToZero) {
     EXPECT_NEAR(X(1), 198.0, kTol); // (400 - 0)/2 - 2
 }
 
+// Counts far over the tables (reported as error 42, or a grid whose perimeter no reader let
+// through) place the first 300 bars at once instead of turning through billions of positions.
+TEST_F(BarPlacementTest, CountsFarOverTheTablesStopAtTheirCapacity) {
+    double d = 1.0;
+    bool ok = false;
+    Position_Bars_In_Circle(X, Y, 20.0, 2.0, d, 2000000000, 1, ok);
+    EXPECT_EQ(tarvo::Run.i_Error_Code, 242);
+    EXPECT_NEAR(X(1), 7.5, kTol);
+    EXPECT_NEAR(Y(300), 7.5 * std::sin(299 * 2.0 * M_PI / 2000000000.0), kTol);
+
+    // One row of 2e9 columns: bars 1 to 300 at the first columns of step 15 / (2e9 - 1).
+    Position_Bars_In_Rectangle(X, Y, 20.0, 20.0, 2.0, d, 300, 2000000000, 1, 1, ok);
+    EXPECT_NEAR(X(1), -7.5, kTol);
+    EXPECT_NEAR(X(300), -7.5 + 299 * 15.0 / 1999999999.0, kTol);
+    EXPECT_EQ(Y(300), 0.0);
+
+    // No column: nothing to place however many rows.
+    X.fill(7.0);
+    Position_Bars_In_Rectangle(X, Y, 20.0, 20.0, 2.0, d, 300, 0, 2000000000, 1, ok);
+    EXPECT_EQ(X(1), 0.0);
+}
+
 struct LayoutErrorCase {
     const char* name;
     bool circle;

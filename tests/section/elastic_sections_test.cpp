@@ -1,6 +1,7 @@
 // Elastic (type 11) and elastic-plastic (type 12) sections: tables, node capacities, report
 // lines and plot records against hand values.
 #include <cmath>
+#include <string>
 
 #include "output/number_fields.h"
 #include "section/section_driver.h"
@@ -71,6 +72,62 @@ TEST_F(ElasticSection, NoThrustLevelsWritesOnlyTheCountAndTheReportLine) {
     EXPECT_EQ(plot(), (std::vector<std::string>{record(
                           "    0", "Line 3e : Number of axial thrusts for elastic section")}));
     EXPECT_EQ(report().size(), 3u);
+}
+
+// Whatever the shape, both curve families rise at E * I_top (the bottom inertia differs):
+// E = 2e8 kPa, I_top = 1e-4 m^4 gives 20000 kN-m^2; SI values are stored as they are.
+TEST_F(ElasticSection, EveryShapeTakesTheTopStiffness) {
+    for (int32_t type : {11, 12}) {
+        for (int32_t shape = 1; shape <= 8; ++shape) {
+            SCOPED_TRACE("type " + std::to_string(type) + ", shape " + std::to_string(shape));
+            tarvo::Run.reset();
+            SectionTables.reset();
+            Sections.reset();
+            Options.IUNITS = IUNITS_SI;
+            set_thrusts({0.0});
+            Sections.Num_Sections = 1;
+            Sections.i_CurrentSection = 1;
+            PileSection& sec = Sections.PileSections(1);
+            sec.i_SectionType = type;
+            sec.i_ElasticShape = shape;
+            sec.b_Tapered = true;
+            sec.rd_ElasticModulus = 2.0e8;
+            sec.rd_InertiaTop = 1.0e-4;
+            sec.rd_InertiaBottom = 0.5e-4;
+            sec.rd_WidthTop = sec.rd_DepthTop = 0.6;
+            sec.rd_WidthBottom = sec.rd_DepthBottom = 0.3;
+            sec.rd_MomentCapacityTop = 200.0;
+            sec.rd_MomentCapacityBottom = 100.0;
+
+            Compute_Section_Properties();
+            ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
+            EXPECT_DOUBLE_EQ(SectionTables.MPhi_EI(1, 1, 1), 20000.0);
+            EXPECT_DOUBLE_EQ(SectionTables.MPhi_EI(1, 1, 100), 20000.0);
+            // Elastic: 10 k rad/m; elastic-plastic: yield at 200/20000 = 0.01 rad/m.
+            EXPECT_NEAR(SectionTables.MPhi_Curvature(1, 1, 150), type == 11 ? 1500.0 : 0.11, 1e-12);
+        }
+    }
+}
+
+TEST_F(ElasticSection, SiLabelsOfTheElasticFamily) {
+    Options.IUNITS = IUNITS_SI;
+    set_thrusts({12.5});
+    Sections.Num_Sections = 1;
+    Sections.i_CurrentSection = 1;
+    Sections.PileSections(1).i_SectionType = 11;
+    Sections.PileSections(1).rd_ElasticModulus = 2.0e8;
+    Sections.PileSections(1).rd_InertiaTop = 1.0e-4;
+
+    Compute_Section_Properties();
+    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
+    const auto p = plot();
+    ASSERT_EQ(p.size(), 152u);
+    EXPECT_EQ(p[1], record("  150            1.2500000E+01  0.0000000E+00",
+                           "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. "
+                           "Moment Cap. (kN-m) for linear EI pile at top of section"));
+    EXPECT_EQ(p[2], record("  2.0000000E+05  2.0000000E+04  1.0000000E+01",
+                           "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for "
+                           "Sect#=1, AxLd#=1, CurvPnt#=1"));
 }
 
 // Elastic-plastic, US run: E I_top = 2.9e10 lb-in^2, M_pt = 2.9e6 in-lb, so the yield

@@ -185,6 +185,10 @@ TEST_F(InputCurveSection, UnusableCurvesAreInputError93) {
          {{0.0, {{0.0, 1.0e6}, {nan, 1.0e6}}}},
          "bending moment of section 1, curve 1, point 2"},
         {"no curve", {}, "number of curves of section 1"},
+        // A stiffness derived as moment over a vanishing curvature that overflowed.
+        {"an infinite stiffness",
+         {{0.0, {{0.0, 1.0e6}, {10.0, HUGE_VAL}, {20.0, 1.0e6}}}},
+         "bending stiffness of section 1, curve 1, point 2"},
     };
     for (const Bad& b : cases) {
         tarvo::Run.reset();

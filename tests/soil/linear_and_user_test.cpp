@@ -55,6 +55,24 @@ TEST_F(ElasticSubgrade, ListedCurveIsLinearUpToAFifthOfTheWidth) {
               std::string::npos);
 }
 
+TEST_F(ElasticSubgrade, ZeroYMultiplierIsInputError93NotAnInfiniteModulus) {
+    for (int32_t code : {16, 17}) {
+        SCOPED_TRACE(code);
+        tarvo::Run.reset();
+        Pile(24.0, 600.0);
+        Profile({{code, 0.0, 600.0}});
+        Column(SoilProfile.ElasticSubgradeModulus, 1, 100.0, 100.0);
+        SoilProfile.XUserPYCurve(2) = 600.0;
+        Multipliers(1.0, 0.0);
+        Nodes_Of_Pile(10);
+        for (int i = 1; i <= Nodes.Num_Nodes; ++i) Nodes.Es_at_Node(i) = 50000.0;
+        Compute_PY_For_All_Layers(1);
+        EXPECT_EQ(tarvo::Run.i_Error_Code, 193);
+        EXPECT_EQ(Nodes.Es_at_Node(1), 50000.0);
+    }
+    EXPECT_NE(report().find("y-multiplier in GROUP EFFECT FACTORS"), std::string::npos);
+}
+
 class UserCurves : public SoilTest {
   protected:
     // Layer 2 of a US profile from 120 to 240 in: the top curve (0,0) (1,100) (2,150), the

@@ -1,0 +1,190 @@
+// The printed block of each criterion, line by line, against values worked by hand from the
+// criterion's formulas: labels, their order, the value fields and the unit words, the table
+// heading and the last rows of the table, and the curve's Line 7 record.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "soil/soil_fixture.h"
+
+namespace tarvo::soiltest {
+namespace {
+
+/// A labelled line: the label, "= " at column 56, the value field as written, the unit.
+std::string Row(const std::string& label, const std::string& value, const std::string& unit = "") {
+    std::string line = label + std::string(55 - label.size(), ' ') + "= " + value;
+    return unit.empty() ? line : line + " " + unit;
+}
+
+struct BlockCase {
+    const char* what;
+    std::function<void()> setup; // units, pile, profile, options
+    double depth;
+    std::vector<std::string> block; // from the title line to the table's rule
+    std::vector<std::string> last_rows;
+    std::string line7;
+};
+
+// A 600 in pile of 24 in in one layer from the head down, ground at the head.
+void Us_Layer(int32_t code) {
+    auto& SP = SoilProfile;
+    SP.i_Number_of_Layers = 1;
+    SP.Num_Soil_Points = SP.Num_UnitWeight_Points = 2;
+    SP.i_SoilTypeInLayer(1) = code;
+    SP.XLayerBottom(1) = SP.XSoilPoint(2) = SP.XUnitWeight(2) = 600.0;
+}
+
+const std::string kAngles[] = {Row("Ground slope angle", "       0.000", "degrees"),
+                               Row("Pile batter angle", "       0.000", "degrees"),
+                               Row("Effective slope angle", "       0.000", "degrees")};
+const std::string kUnitFactors[] = {Row("Positive-y Sloping Ground Factor", "       1.000"),
+                                    Row("Negative-y Sloping Ground Factor", "       1.000"),
+                                    Row("Sloping Ground Factor", "       1.000")};
+
+class PrintedBlocks : public SoilTest {
+  protected:
+    static std::vector<BlockCase> Cases();
+};
+
+std::vector<BlockCase> PrintedBlocks::Cases() {
+    return {
+        // c = 5 + 5 x 120 / 600 = 6 psi; Np = 0.04 x 120 / 6 + 3 + 0.5 x 120 / 24 = 6.3;
+        // pu = 6.3 x 6 x 24 = 907.2; Xr = 6 x 24 x 6 / (3 + 0.96) = 218.18 in; y50 = 0.6 in;
+        // pc = 0.5 x 3^(1/3) pu = 654.204; beyond 15 y50 pc z / Xr = 0.55 pc = 359.812.
+        {"soft clay, US customary, cyclic",
+         [] {
+             Us_Layer(1);
+             SoilProfile.CohesionOrQu(1) = 5.0;
+             SoilProfile.CohesionOrQu(2) = 10.0;
+             SoilProfile.UnitWeight(1) = SoilProfile.UnitWeight(2) = 0.04;
+             SoilProfile.Epsilon50(1) = SoilProfile.Epsilon50(2) = 0.01;
+             Options.b_Loading_CYCLIC = true;
+             Options.rd_Number_of_Cycles = 100.0;
+         },
+         120.0,
+         {"p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading", "",
+          Row("Soil Layer Number", "           1"),
+          Row("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
+          Row("Depth of p-y curve below pile head", "      10.000", "ft"),
+          Row("Depth of p-y curve below ground surface", "      10.000", "ft"),
+          Row("Equiv. depth of p-y curve below ground surface", "      10.000", "ft"), kAngles[0],
+          kAngles[1], kAngles[2], Row("Pile diameter", "      24.000", "in"),
+          Row("Average effective unit weight", "     0.04000", "pci"),
+          Row("Average effective unit weight", "      69.120", "pcf"),
+          Row("Undrained cohesion", "       6.000", "psi"),
+          Row("Undrained cohesion", "     864.000", "psf"), Row("Epsilon_50", "      0.0100"),
+          Row("J (default value)", "      0.5000"), Row("Transition depth Xr", "      18.182", "ft"),
+          Row("Static pu_s for flat ground", "     907.200", "lb/in"),
+          Row("Static pu_d for flat ground", "    1296.000", "lb/in"),
+          Row("y_50", "     0.60000", "in"), Row("p-multiplier", "       1.000"),
+          Row("y-multiplier", "       1.000"),
+          Row("Number of cycles of loading", "        100.", "cycles"), kUnitFactors[0],
+          kUnitFactors[1], kUnitFactors[2], Row("Positive-y, static pu", "     907.200", "lb/in"),
+          Row("Positive-y, cyclic pu", "     654.204", "lb/in"), "",
+          "   y, inches         p, lbs/in   ", "---------------   ---------------"},
+         {"       9.00000         359.81242", "       9.60000         359.81242"},
+         "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 1"},
+        // c = 30 + 30 x 3 / 15 = 36 kPa; Np = 8 x 3 / 36 + 3 + 0.25 x 3 / 0.6 = 4.91667;
+        // pu = Np x 36 x 0.6 = 106.2 kN/m; y50 = 2.5 x 0.01 x 0.6 = 0.015 m.
+        {"API soft clay, SI, static",
+         [] {
+             Units(IUNITS_SI);
+             Pile(0.6, 15.0);
+             Profile({{2, 0.0, 15.0}});
+             Column(SoilProfile.CohesionOrQu, 1, 30.0, 60.0);
+             Column(SoilProfile.UnitWeight, 1, 8.0, 8.0);
+             Column(SoilProfile.Epsilon50, 1, 0.01, 0.01);
+             Column(SoilProfile.J_Factor, 1, 0.25, 0.25);
+         },
+         3.0,
+         {"p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading", "",
+          Row("Soil Layer Number", "           1"),
+          Row("Depth of top of Layer 1 below pile head", "       0.000", "m"),
+          Row("Depth of p-y curve below pile head", "       3.000", "m"),
+          Row("Depth of p-y curve below ground surface", "       3.000", "m"),
+          Row("Equiv. depth of p-y curve below ground surface", "       3.000", "m"), kAngles[0],
+          kAngles[1], kAngles[2], Row("Pile diameter", "     600.000", "mm"),
+          Row("Average effective unit weight", "     8.00000", "kN/m3"),
+          Row("Undrained cohesion", "      36.000", "kPa"), Row("Epsilon_50", "       0.010"),
+          Row("J parameter", "       0.250"), Row("pu_s", "     106.200", "kN/m"),
+          Row("pu_d", "     194.400", "kN/m"), Row("y_50", "     0.01500", "m"),
+          Row("p-multiplier", "       1.000"), Row("y-multiplier", "       1.000"),
+          kUnitFactors[0], kUnitFactors[1], kUnitFactors[2],
+          Row("pu_static", "     106.200", "kN/m"), "", "   y, meters          p, kN/m    ",
+          "---------------   ---------------"},
+         {"       0.12000         106.20000", "       0.12750         106.20000"},
+         "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. 1"},
+        // p = k b y = 100 x 24 x y up to y = 0.2 b = 4.8 in.
+        {"elastic subgrade, US customary",
+         [] {
+             Us_Layer(16);
+             SoilProfile.ElasticSubgradeModulus(1) = SoilProfile.ElasticSubgradeModulus(2) = 100.0;
+         },
+         120.0,
+         {"p-y Curve for Elastic Subgrade", "", Row("Soil Layer Number", "         1"),
+          Row("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
+          Row("Depth of p-y curve below pile head", "      10.000", "ft"),
+          Row("Depth of p-y curve below ground surface", "      10.000", "ft"),
+          Row("Pile diameter", "      24.000", "in"),
+          Row("Elastic subgrade modulus", "     100.000", "pci"),
+          Row("p-multiplier", "     1.00000"), Row("y-multiplier", "     1.00000"), "",
+          "   y, inches         p, lbs/in   ", "---------------   ---------------"},
+         {"       4.50000       10800.00000", "       4.80000       11520.00000"},
+         "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. 1"},
+        // Top curve p = 100 y, bottom 300 y, both flat beyond y = 1 in; at a fifth of the
+        // layer p = 140 y up to the plateau of 140.
+        {"user-input curves, US customary",
+         [] {
+             Us_Layer(17);
+             auto& SP = SoilProfile;
+             SP.XUserPYCurve(2) = 600.0;
+             SP.Num_UserPY_Points(1) = SP.Num_UserPY_Points(2) = 2;
+             SP.y_UserPY(1, 2) = SP.y_UserPY(2, 2) = 1.0;
+             SP.p_UserPY(1, 2) = 100.0;
+             SP.p_UserPY(2, 2) = 300.0;
+         },
+         120.0,
+         {"p-y Curve Computed by Interpolation Between User-input Curves", "",
+          Row("Soil Layer Number", "           1"),
+          Row("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
+          Row("Depth of p-y curve below pile head", "      10.000", "ft"),
+          Row("Depth of p-y curve below ground surface", "      10.000", "ft"),
+          Row("Pile diameter", "      24.000", "in"), Row("p-multiplier", "       1.000"),
+          Row("y-multiplier", "       1.000"), "", "   y, inches         p, lbs/in   ",
+          "---------------   ---------------"},
+         {"       0.96000         134.40000", "       1.80000         140.00000",
+          "       2.40000         140.00000"},
+         "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. 1"},
+    };
+}
+
+TEST_F(PrintedBlocks, EachCriterionWritesItsBlock) {
+    for (const BlockCase& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        SetUp(); // fresh state and files for every case
+        Pile(24.0, 600.0);
+        c.setup();
+        Nodes_Of_Pile(100);
+        List_Curves({c.depth});
+        ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
+        const auto lines = report_lines();
+        std::size_t at = 0;
+        while (at < lines.size() && lines[at] != c.block[0]) ++at;
+        ASSERT_LT(at, lines.size()) << "no title line";
+        ASSERT_GE(at, 2u);
+        EXPECT_EQ(lines[at - 1], "");
+        EXPECT_EQ(lines[at - 2], "");
+        for (std::size_t k = 0; k < c.block.size(); ++k)
+            ASSERT_EQ(lines.at(at + k), c.block[k]) << "block line " << k + 1;
+        const std::size_t table = at + c.block.size();
+        ASSERT_GE(lines.size(), table + 17);
+        for (std::size_t k = 0; k < c.last_rows.size(); ++k)
+            EXPECT_EQ(lines[table + 17 - c.last_rows.size() + k], c.last_rows[k]);
+        const auto plot = plot_lines();
+        ASSERT_GE(plot.size(), 2u);
+        EXPECT_EQ(plot[1].substr(104), c.line7);
+    }
+}
+
+} // namespace
+} // namespace tarvo::soiltest
