@@ -85,7 +85,10 @@ void Write_Report_Banner() {
         Split_File_Path(Run.Plot_Output_File_Name), Split_File_Path(Run.Run_Message_File_Name)};
     const bool narrow = Options.b_PrintNarrowReport;
 
-    RuntimeFile.line("File Path and Names Used for Analysis:");
+    // The runtime message file names its list before the report's list in the narrow layout
+    // and after it in the wide one.
+    const std::string_view runtime_title = "File Path and Names Used for Analysis:";
+    if (narrow) RuntimeFile.line(runtime_title);
     Write_Report_Heading("Files Used for Analysis");
     if (!narrow) {
         ReportFile.line("Path to file locations:");
@@ -98,6 +101,7 @@ void Write_Report_Banner() {
         }
         ReportFile.line();
         ReportFile.line();
+        RuntimeFile.line(runtime_title);
     } else {
         ReportFile.line("Path to file locations on this computer:");
         Write_Wrapped_Path(parts[0].folder);

@@ -155,7 +155,9 @@ void Compute_LRFD_Distributed_Loads() {
                                      Nodes.Depth_at_Node(i), true);
             }
         }
-        for (int32_t i = 1; i <= n; ++i) table(i, t) /= (i == 1 || i == n) ? h / 2.0 : h;
+        // A pile of no length has no tributary length: its nodes keep no load (and no 0/0).
+        if (h > 0.0)
+            for (int32_t i = 1; i <= n; ++i) table(i, t) /= (i == 1 || i == n) ? h / 2.0 : h;
     }
 
     const char decimal = decimal_symbol();

@@ -18,11 +18,11 @@
 #include "common/text.h"
 #include "common/units.h"
 #include "output/number_fields.h"
+#include "output/plot_catalogue.h"
 #include "output/report.h"
 #include "output/text_file.h"
 #include "pile/nodal_results.h"
 #include "results/output_verification.h"
-#include "output/plot_catalogue.h"
 
 namespace tarvo {
 

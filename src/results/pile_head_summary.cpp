@@ -14,9 +14,9 @@
 #include "common/units.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
+#include "output/plot_catalogue.h"
 #include "output/report.h"
 #include "output/text_file.h"
-#include "output/plot_catalogue.h"
 
 namespace tarvo {
 

@@ -6,6 +6,7 @@
 
 #include "echo/echo.h"
 #include "echo_fixture.h"
+#include "merged_files.h"
 
 namespace tarvo::test {
 
@@ -153,6 +154,11 @@ TEST_F(EchoTest, EachInputCheckOfTheEcho) {
          150,
          {50},
          true},
+        {"LRFD loading echo not in this build: a clear end, no final checks",
+         [] { Options.b_UseLRFD = true, Sections.rd_PileLength = 30.0; },
+         192,
+         {92},
+         false},
         {"bending stiffness only ignores the soil",
          [] { Options.i_Analysis_Type = 2, SoilProfile.i_Number_of_Layers = 0; },
          0,
@@ -176,6 +182,120 @@ TEST_F(EchoTest, EachInputCheckOfTheEcho) {
         if (c.code > 0) {
             EXPECT_TRUE(Has(report, "Tarvo ended prematurely due to input error number INP000" +
                                         std::to_string(c.code - 100)));
+        }
+        TearDown();
+    }
+    SetUp(); // the fixture's own TearDown follows
+}
+
+// Where each message stands among the lines of both files, as the files wrote them: the
+// checks made while echoing write at their section, the final checks after the last section;
+// the two copies of a block follow each other; where the runtime text differs from the
+// report's, the runtime message file has it first.
+TEST_F(EchoTest, MessagesStandAtTheirPlaceInTheOrderOfBothFiles) {
+    const std::string h = "**** Input Data Error No. ";
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> in_order; // lines of either file, each after the one before
+        std::vector<std::pair<std::string, int>> blocks; // message head and lines per copy
+    };
+    const std::vector<Case> cases = {
+        {"28 at the loading type, 22 at the end",
+         [] { Options.b_Loading_CYCLIC = true, Options.rd_Number_of_Cycles = 1.0; },
+         {"Output of input data begun", "Number of cycles of loading = 1", h + "28 ****",
+          "Pile-head Loading and Pile-head Fixity Conditions", h + "22 ****",
+          "Tarvo ended prematurely due to input error number INP00022"},
+         {{h + "28 ****", 12}, {h + "22 ****", 5}}},
+        {"27 at the end of the pile structure",
+         [] { Sections.SectionWidth(2, 1) = 0.0; },
+         {"Input Structural Properties for Pile Sections:", h + "27 ****",
+          "Tarvo ended prematurely due to input error number INP00027",
+          "Ground Slope and Pile Batter Angles", "Output of input data completed"},
+         {{h + "27 ****", 9}}},
+        {"17 after the last section",
+         [] { Sections.Num_Sections = 0, Sections.Num_SectionDepths = 0; },
+         {"Thrust force is assumed to be acting axially for all pile batter angles.", h + "17 ****",
+          "Tarvo ended prematurely due to input error number INP00017"},
+         {{h + "17 ****", 6}}},
+        {"29 on the runtime message file first",
+         [] {
+             Options.i_PrintPYCurves = 1;
+             PYOutput.Num_PY_Output_Depths = 1;
+             PYOutput.PYOutputRequest(1).rd_PYOutput_Depth = -1.0;
+         },
+         {"Specified Depths for Output of p-y Curves",
+          "Problem:  A depth above the ground surface was specified for the printing",
+          "Problem:  A depth above the ground surface was specified for the printing ",
+          "Tarvo ended prematurely due to input error number INP00029"},
+         {}},
+        {"30 at the p-y output depths",
+         [] {
+             Options.i_PrintPYCurves = 1;
+             PYOutput.Num_PY_Output_Depths = 1;
+             PYOutput.PYOutputRequest(1).rd_PYOutput_Depth = 20.5;
+         },
+         {"Specified Depths for Output of p-y Curves", h + "30 ****",
+          "Tarvo ended prematurely due to input error number INP00030"},
+         {{h + "30 ****", 10}}},
+        {"50 at the tip shear curve",
+         [] {
+             Options.b_UseTipShear = true;
+             TipShear.Num_Tip_Shear_Points = 1;
+             TipShear.Tip_Shear_Deflection(1) = 0.001;
+         },
+         {"Shear Resistance Curve at Pile Tip", h + "50 ****",
+          "Tarvo ended prematurely due to input error number INP00050",
+          "Output of input data completed"},
+         {{h + "50 ****", 7}}},
+        {"unit weight warning on the runtime message file first",
+         [] { SoilProfile.UnitWeight(2) = 140.0; },
+         {"Layer 1 is sand, p-y criteria by Reese et al., 1974", "20 pcf or 140 pcf.",
+          "20 pcf to 140 pcf.", "Summary of Input Soil Properties"},
+         {}},
+        {"wide layout: files listed on the report first",
+         [] {},
+         {"Output of input data begun", std::string(80, '='), "Files Used for Analysis",
+          "File Path and Names Used for Analysis:", "Date and Time of Analysis"},
+         {}},
+        {"narrow layout: runtime message file names the list first",
+         [] { Options.b_PrintNarrowReport = true; },
+         {"File Path and Names Used for Analysis:", "Files Used for Analysis",
+          "Path to file locations on this computer:"},
+         {}},
+    };
+    // The line is `text`, or `text` after blanks (a centred heading).
+    auto is = [](const std::string& line, const std::string& text) {
+        return line.size() >= text.size() &&
+               line.compare(line.size() - text.size(), text.size(), text) == 0 &&
+               is_blank(std::string_view(line).substr(0, line.size() - text.size()));
+    };
+    auto find = [&](const std::vector<std::string>& lines, const std::string& text, int from) {
+        for (int i = from; i < static_cast<int>(lines.size()); ++i)
+            if (is(lines[static_cast<std::size_t>(i)], text)) return i;
+        return -1;
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        MergedRunFiles files;
+        if (!files.Open()) GTEST_SKIP() << "no pseudo-terminal on this machine";
+        Valid_Input();
+        c.change();
+        Echo_Input_Data();
+        const std::vector<std::string> lines = files.Lines();
+
+        int at = 0;
+        for (const std::string& text : c.in_order) {
+            const int next = find(lines, text, at);
+            EXPECT_GE(next, 0) << "missing in order: " << text;
+            if (next < 0) break;
+            at = next + 1;
+        }
+        for (const auto& [head, length] : c.blocks) {
+            const int first = find(lines, head, 0);
+            EXPECT_EQ(find(lines, head, first + 1) - first, length) << head;
         }
         TearDown();
     }

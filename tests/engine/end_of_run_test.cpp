@@ -42,12 +42,8 @@ TEST_F(EndOfRun, StatusPrecedence) {
         int32_t status;
     };
     const Case cases[] = {
-        {0, 2, 2, {}, 0},
-        {0, 1, 2, {}, -500},
-        {0, 1, 2, {-302, -351}, -500},
-        {210, 1, 2, {-302}, 210},
-        {0, 2, 2, {-302, -302}, -302},
-        {0, 2, 2, {-302, -351}, -300},
+        {0, 2, 2, {}, 0},         {0, 1, 2, {}, -500},           {0, 1, 2, {-302, -351}, -500},
+        {210, 1, 2, {-302}, 210}, {0, 2, 2, {-302, -302}, -302}, {0, 2, 2, {-302, -351}, -300},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -65,7 +61,8 @@ TEST_F(EndOfRun, FailedCasesAndRuntimeErrorLines) {
     tarvo::Run.Num_Converged_Cases = 0;
     Loading.Num_Load_Cases = 1;
     EXPECT_EQ(End_Of_Run(), -500);
-    const std::string line = "\nThe analysis ended with one or more load cases with no solution. \n";
+    const std::string line =
+        "\nThe analysis ended with one or more load cases with no solution. \n";
     EXPECT_NE(report().find(line), std::string::npos);
     EXPECT_NE(runtime().find(line), std::string::npos);
 

@@ -81,10 +81,10 @@ TEST_F(ErrorCode, InputErrorWritesItsLineAndRuntimeErrorWritesNothing) {
     Set_Error_Code("INP00025", 125);
     EXPECT_EQ(tarvo::Run.i_Error_Code, 125);
     EXPECT_TRUE(error_set());
-    EXPECT_EQ(report(), lines({"open row  ", "",
-                               "Tarvo ended prematurely due to input error number INP00025", "",
-                               "**** Input Data Error No. 25 ****", "",
-                               "Length of input file is 0 bytes. No analysis can be performed."}));
+    EXPECT_EQ(report(),
+              lines({"open row  ", "", "Tarvo ended prematurely due to input error number INP00025",
+                     "", "**** Input Data Error No. 25 ****", "",
+                     "Length of input file is 0 bytes. No analysis can be performed."}));
 
     ASSERT_TRUE(ReportFile.open(path("report.out")));
     Set_Error_Code("RUN00009", 209);

@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
+#include "output/report.h"
 #include "pile/node_loads.h"
 #include "pile/nonlinear_ei.h"
-#include "output/report.h"
 #include "pile_fixture.h"
 
 namespace tarvo::test {

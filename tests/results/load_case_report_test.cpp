@@ -89,6 +89,10 @@ TEST_F(LoadCaseReport, DefaultLayoutHeadingRowsAndSummary) {
     EXPECT_EQ(r[h + 7],
               "* The above values of total stress are combined axial and bending stresses. ");
     EXPECT_EQ(r[h + 8], "");
+    // The equilibrium check runs at nodes 3 to n - 1 only, so no verdict line is written.
+    EXPECT_EQ(find_line(r, "Output Verification: Computed forces and moments are within "
+                           "specified convergence limits."),
+              -1);
 
     const int s = find_line(r, "Output Summary for Load Case No. 1:");
     ASSERT_GT(s, 0);
@@ -114,6 +118,8 @@ TEST_F(LoadCaseReport, DefaultLayoutHeadingRowsAndSummary) {
     EXPECT_NEAR(Results.TopV_of_Case(1), 1.44e6 * 0.03125 / 3456.0, 1e-12);
     EXPECT_DOUBLE_EQ(Results.K_TopY_of_Case(1), 0.5);
     EXPECT_DOUBLE_EQ(Results.K_TopS_of_Case(1), -0.015625);
+    EXPECT_DOUBLE_EQ(Results.K_TopM_of_Case(1), 0.0);
+    EXPECT_NEAR(Results.K_TopV_of_Case(1), 1.44e6 * 0.03125 / 3456.0, 1e-12);
     EXPECT_DOUBLE_EQ(Results.Moment_Node_Case(4, 1), -312.5);
 }
 
@@ -195,6 +201,16 @@ TEST_F(LoadCaseReport, PlotRecordsAndTinyValuesWrittenAsZero) {
     EXPECT_NEAR(Results.Moment_Node_Case(3, 1), 1e-21, 1e-30);
     const auto rep = report();
     EXPECT_NE(find_line(rep, "Number of zero deflection points =              1"), -1);
+    // The table prints them as 0 too: M of node 3, y and p (-300 * 1e-25) of node 4.
+    int rule = -1;
+    for (std::size_t j = 0; j < rep.size(); ++j)
+        if (rep[j].rfind("---------- ", 0) == 0) rule = static_cast<int>(j);
+    ASSERT_GT(rule, 0);
+    expect_cells(rep[rule + 3], {"    2.0000", "*", "      0.00"}, 10, 1);
+    expect_cells(
+        rep[rule + 4],
+        {"    3.0000", "      0.00", " -312.5000", "      0.00", "*", "*", "*", "      0.00"}, 10,
+        1);
     const auto p = plot();
     ASSERT_EQ(p.size(), 7u);
     const std::string pad104 = std::string(104 - 15, ' ');
@@ -209,6 +225,91 @@ TEST_F(LoadCaseReport, PlotRecordsAndTinyValuesWrittenAsZero) {
     EXPECT_EQ(p[5].substr(0, 30), "  3.6000000E+01  0.0000000E+00");
     EXPECT_EQ(p[5].substr(45, 30), "  0.0000000E+00  0.0000000E+00"); // V and p below 1e-20
     EXPECT_EQ(p[6].substr(104), "Line 10(  5)" + label);
+}
+
+/// A label with "= " at column 56.
+std::string at56(const std::string& label) {
+    return label + std::string(55 - label.size(), ' ') + "= ";
+}
+
+// The head conditions of every load type in both unit systems, one case per type; a type
+// outside 1 to 5 writes no head-condition lines at all.
+TEST_F(LoadCaseReport, HeadConditionsOfEveryLoadTypeInBothUnitSystems) {
+    struct Expected {
+        std::string title;
+        std::vector<std::string> us, si; // the lines after the title up to the table
+    };
+    const std::vector<Expected> types = {
+        {"Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)",
+         {"", at56("Shear force at pile head") + "      1234.5 lbs",
+          at56("Rotation of pile head   ") + "   1.000E-11 radians",
+          at56("Axial load at pile head ") + "       100.0 lbs", "",
+          "(Zero slope for this load indicates fixed-head conditions)", ""},
+         {"", at56("Shear force at pile head") + "      1234.5 kN",
+          at56("Rotation of pile head   ") + "   1.000E-11 radians",
+          at56("Axial load at pile head ") + "       100.0 kN", "",
+          "(Zero slope for this load indicates fixed-head conditions)", ""}},
+        {"Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)",
+         {at56("Shear force at pile head") + "       100.0 lb",
+          at56("Rotational stiffness    ") + "   2500000.0 in-lb/rad",
+          at56("Axial load at pile head ") + "         0.0 lbs", ""},
+         {at56("Shear force at pile head") + "     100.000 kN",
+          at56("Rotational stiffness    ") + " 2500000.000 kN-m/rad",
+          at56("Axial load at pile head ") + "       0.000 kN", ""}},
+        {"Pile-head conditions are Displacement and Moment (Loading Type 4)",
+         {at56("Displacement of pile head") + "    0.250000 inches",
+          at56("Moment at pile head      ") + "      -500.4 in-lbs",
+          at56("Axial load at pile head  ") + "      1000.0 lbs", ""},
+         {at56("Displacement of pile head") + "    0.250000 meters",
+          at56("Moment at pile head      ") + "    -500.400 kN-m",
+          at56("Axial load at pile head  ") + "    1000.000 kN", ""}},
+        {"Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)",
+         {at56("Displacement of pile head") + "    0.001000 inches",
+          at56("Rotation of pile head    ") + "  -2.500E-03 radians",
+          at56("Axial load on pile head  ") + "         0.0 lbs", ""},
+         {at56("Displacement of pile head") + "    0.001000 meters",
+          at56("Rotation of pile head    ") + "  -2.500E-03 radians",
+          at56("Axial load on pile head  ") + "       0.000 kN", ""}},
+    };
+    for (const int32_t units : {IUNITS_USCS, IUNITS_SI}) {
+        SCOPED_TRACE(units);
+        if (units == IUNITS_SI) SetUp(); // fresh state and files for the second pass
+        set_units(units);
+        solved_pile();
+        Options.i_Print_Increment = 4;
+        Loading.Num_Loads = 5;
+        Loading.PileHeadLoading(1) = {2, 1234.5, 1e-11, 100.0, false};
+        Loading.PileHeadLoading(2) = {3, 100.0, 2.5e6, 0.0, false};
+        Loading.PileHeadLoading(3) = {4, 0.25, -500.4, 1000.0, false};
+        Loading.PileHeadLoading(4) = {5, 0.001, -0.0025, 0.0, false};
+        Loading.PileHeadLoading(5) = {7, 1.0, 1.0, 1.0, false};
+        for (int32_t k = 1; k <= 5; ++k) Report_Load_Case_Results(k, 6, true);
+        const auto r = report();
+        for (const Expected& e : types) {
+            const int t = find_line(r, e.title);
+            ASSERT_GT(t, 0) << e.title;
+            const auto& lines = units == IUNITS_USCS ? e.us : e.si;
+            for (std::size_t j = 0; j < lines.size(); ++j)
+                EXPECT_EQ(r[t + 1 + j], lines[j]) << e.title << " line " << j + 1;
+            EXPECT_EQ(r[t + 1 + lines.size()].rfind("   Depth  ", 0), 0u);
+        }
+        const int h =
+            find_line(r, std::string(19, ' ') + "for Lateral Loading for Load Case Number 5");
+        ASSERT_GT(h, 0);
+        EXPECT_EQ(r[h + 3].rfind("   Depth  ", 0), 0u); // type 7: straight to the table
+        if (units == IUNITS_USCS) TearDown();
+    }
+}
+
+TEST_F(LoadCaseReport, NonZeroHeadSlopeOfType2) {
+    set_units(IUNITS_USCS);
+    solved_pile();
+    Loading.PileHeadLoading(1) = {2, 0.0, -2e-10, 0.0, false};
+    Report_Load_Case_Results(1, 6, true);
+    const auto r = report();
+    EXPECT_NE(find_line(r, "(Non-zero slope for this load does indicates rotated pile-head "
+                           "condition)"),
+              -1);
 }
 
 TEST_F(LoadCaseReport, FailedCaseWritesOnlyItsPlotRecords) {

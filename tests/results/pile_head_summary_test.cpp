@@ -121,6 +121,27 @@ TEST_F(PileHeadSummary, NarrowLayoutSI) {
               "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
 }
 
+// A load type outside 1 to 5 gets blank label cells; a count of cases over the capacity of the
+// case tables is read no further than the tables go.
+TEST_F(PileHeadSummary, UnknownLoadTypeGivesBlankCellsAndCasesStopAtCapacity) {
+    set_units(IUNITS_USCS);
+    three_cases();
+    Loading.PileHeadLoading(3).i_LoadType = 9;
+    Loading.Num_Loads = kMaxLoadCases + 50;
+    Results.b_Case_Converged(kMaxLoadCases) = true;
+    Results.TopY_of_Case(kMaxLoadCases) = 0.75;
+    Loading.PileHeadLoading(kMaxLoadCases) = {1, 0.0, 0.0, 0.0, false};
+    Report_Pile_Head_Summary();
+    const auto r = report();
+    const int t = find_line(r, "Definitions of Pile-head Loading Conditions:");
+    ASSERT_GT(t, 0);
+    EXPECT_EQ(r[t + 14].substr(0, 43),
+              row_of({"  3 ", "     ", "    0.2500", "          ", " 1000.0000"}, 1));
+    EXPECT_EQ(r[t + 15].substr(0, 4), "100 ");
+    EXPECT_EQ(r[t + 18], "Maximum pile-head deflection = 0.7500000000 inches");
+    EXPECT_EQ(plot().size(), 3u);
+}
+
 TEST_F(PileHeadSummary, LRFDRunStopsAtTheCapacityChecksNotYetBuilt) {
     set_units(IUNITS_USCS);
     Options.b_UseLRFD = true;

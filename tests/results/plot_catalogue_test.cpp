@@ -2,8 +2,10 @@
 // plotting program does: every record in catalogue order, every count record present even
 // at zero, each label from column 105 (Line 15 two blanks after its 120 columns of fields).
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
+#include "engine/e2e_support.h"
 #include "output/plot_catalogue.h"
 #include "results_fixture.h"
 
@@ -259,6 +261,119 @@ TEST_F(PlotCatalogue, TwoLabelRecordsOfARunWithNeitherUnitSystemKeepTheirFieldsW
     EXPECT_EQ(p[4], blank_to_105("  5.0000000E-01 -2.0000000E+00"));
     EXPECT_EQ(p[5], blank_to_105("  150            0.0000000E+00  0.0000000E+00"));
 }
+
+// Whole runs through the engine library: the plot file that a run writes is read back record by
+// record, stepping by the counts it carries, in US customary units with a failed middle case
+// and in SI units with a failed last case.
+namespace whole_run {
+
+using namespace tarvo::testing;
+
+// Soft clay around an elastic steel pipe; the cases follow. Units "USCS" or "SI", with the
+// section, soil and deflection limit in the units of the run.
+std::string soft_clay_run(bool si, const std::string& cases) {
+    const char* const section = si ? "12.0\n3\n200000000\n610.0\n610.0\n12.7\n12.7\n23831.0\n"
+                                     "23831.0\n1.0632E9\n1.0632E9\n"
+                                   : "40.0\n3\n29000000\n24.0\n24.0\n0.5\n0.5\n36.914\n36.914\n"
+                                     "2549.4\n2549.4\n";
+    const char* const soil = si ? "1 0.0 15.0\n8.0 15.0 0.02\n8.0 50.0 0.01\n"
+                                : "1 0.0 50.0\n50.0 300.0 0.02\n50.0 1000.0 0.01\n";
+    RunOptions options;
+    options.units = si ? "SI" : "USCS";
+    options.increments = 40;
+    options.deflection_limit = si ? "0.5" : "1.0";
+    options.tolerance = si ? "2.54E-7" : "1.0E-5";
+    return "TARVOP10\n" + title_block("Plot file of a whole run") + options_block(options) +
+           "SECTIONS\n1\n1\n11\n" + section + "SOIL LAYERS\n1\n" + soil + "LOADING\n" + cases +
+           "END\n";
+}
+
+struct Labels {
+    const char *line4, *line5, *line10, *line13;
+};
+constexpr Labels kUS = {
+    "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips) "
+    "for linear EI pile at top of section",
+    "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+    ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)",
+    "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"};
+constexpr Labels kSI = {
+    "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m) for "
+    "linear EI pile at top of section",
+    "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
+    ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)",
+    "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)"};
+
+/// Steps through the whole plot file of a run by its counts, checking every label exactly;
+/// returns the completion code of each load case.
+std::vector<long> step_through(const std::vector<std::string>& lines, const Labels& u) {
+    Reader rd(lines);
+    const auto l1 = rd.next(3, 0, "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
+    const long sections = rd.next(1, 0, "Line 2 : Total number of sections")[0];
+    for (long s = 1; s <= sections; ++s) {
+        const long thrusts =
+            rd.next(1, 0, "Line 3e : Number of axial thrusts for elastic section")[0];
+        for (long t = 1; t <= thrusts; ++t) {
+            const long points = rd.next(1, 2, u.line4, 10)[0];
+            for (long p = 1; p <= points; ++p)
+                rd.next(0, 3,
+                        u.line5 + std::to_string(s) + ", AxLd#=" + std::to_string(t) +
+                            ", CurvPnt#=" + std::to_string(p));
+        }
+    }
+    EXPECT_EQ(rd.next(1, 0, "Line 6 : number of output p-y curves")[0], 0);
+    const auto l9 = rd.next(3, 0, "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
+    EXPECT_EQ(l9[2], l1[1]);
+    std::vector<long> completion;
+    for (long k = 1; k <= l9[0]; ++k) {
+        const auto l9a =
+            rd.next(2, 0, "Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed");
+        EXPECT_EQ(l9a[0], k);
+        completion.push_back(l9a[1]);
+        if (l9a[1] == 0) continue;
+        for (long i = 1; i <= l9[1]; ++i) {
+            std::string node = std::to_string(i);
+            node.insert(0, 3 - node.size(), ' ');
+            rd.next(0, 6, "Line 10(" + node + u.line10);
+        }
+        EXPECT_EQ(rd.next(1, 0,
+                          "Line 11: Num. points on Ytop vs. Length curve for load case " +
+                              std::to_string(k))[0],
+                  0);
+    }
+    for (long c : completion)
+        if (c == 1) rd.next(0, 5, u.line13);
+    EXPECT_EQ(rd.next(3, 0, "Line 16: Number pushover steps computed, pushover BC type"),
+              (std::vector<long>{0, 0, 0}));
+    EXPECT_EQ(rd.next(1, 2, "Line 18: Number of buckling points computed, Vtop, Mtop")[0], 0);
+    EXPECT_TRUE(rd.done());
+    return completion;
+}
+
+TEST(PlotCatalogueWholeRun, ReaderStepsThroughEveryRecordByTheCounts) {
+    if (!std::filesystem::exists(TARVO_LIB_PATH)) GTEST_SKIP() << "engine library not built";
+    ASSERT_NE(lib().tgo(), nullptr);
+    {
+        RunFolder folder;
+        // Case 2 prescribes a head deflection over the limit and fails.
+        ASSERT_EQ(run_input(soft_clay_run(false, "3\n1 4 0.25 0.0 0.0 1\n2 4 2.0 0.0 0.0 1\n"
+                                                 "3 1 10000.0 0.0 0.0 1\n")),
+                  -500);
+        const auto lines = read_lines("plot.txt");
+        EXPECT_EQ(lines[0].substr(0, 15), "    3    1    0");
+        EXPECT_EQ(step_through(lines, kUS), (std::vector<long>{1, 0, 1}));
+    }
+    {
+        RunFolder folder;
+        ASSERT_EQ(run_input(soft_clay_run(true, "2\n1 1 40.0 0.0 0.0 1\n2 4 0.6 0.0 0.0 1\n")),
+                  -500);
+        const auto lines = read_lines("plot.txt");
+        EXPECT_EQ(lines[0].substr(0, 15), "    3    2    0");
+        EXPECT_EQ(step_through(lines, kSI), (std::vector<long>{1, 0}));
+    }
+}
+
+} // namespace whole_run
 
 } // namespace
 } // namespace tarvo::test
