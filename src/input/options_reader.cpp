@@ -167,7 +167,7 @@ void Read_Interaction_Code(const std::string& option_line) {
     O.b_ComputeInteraction = true;
     std::string word;
     if (!Read_Values({word})) return;
-    word = word.substr(0, 11); // the word's buffer holds 11 characters
+    if (word.size() > 11) word.resize(11); // the word's buffer holds 11 characters
     if (word == "AASHTO") {
         O.i_Interaction_Code = 1;
     } else if (word == "ACI318") {
