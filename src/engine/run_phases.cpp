@@ -176,40 +176,12 @@ void Preset_Soil_Moduli() {
 
 void Set_Pile_Head_Condition(int32_t k) {
     if (Options.b_UseLRFD) {
-        Nodes.i_Type_BC = 1;
         Nodes.rd_Axial_Load = Loading.LRFD_Factored_Axial(k);
-        Nodes.rd_Head_Shear = Loading.LRFD_Factored_Shear(k);
-        Nodes.rd_Head_Moment = Loading.LRFD_Factored_Moment(k);
+        Set_Head_Condition(1, Loading.LRFD_Factored_Shear(k), Loading.LRFD_Factored_Moment(k));
     } else {
         const PileHeadLoadingRow& row = Loading.PileHeadLoading(k);
         Nodes.rd_Axial_Load = row.rd_AxialThrustForce;
-        Nodes.i_Type_BC = row.i_LoadType;
-        const double c1 = row.rd_LoadCondition1;
-        const double c2 = row.rd_LoadCondition2;
-        switch (row.i_LoadType) {
-        case 1:
-            Nodes.rd_Head_Shear = c1;
-            Nodes.rd_Head_Moment = c2;
-            break;
-        case 2:
-            Nodes.rd_Head_Shear = c1;
-            Nodes.rd_Head_Slope = c2;
-            break;
-        case 3:
-            Nodes.rd_Head_Shear = c1;
-            Nodes.rd_Head_Rot_Stiffness = c2;
-            break;
-        case 4:
-            Nodes.rd_Head_Deflection = c1;
-            Nodes.rd_Head_Moment = c2;
-            break;
-        case 5:
-            Nodes.rd_Head_Deflection = c1;
-            Nodes.rd_Head_Slope = c2;
-            break;
-        default:
-            break;
-        }
+        Set_Head_Condition(row.i_LoadType, row.rd_LoadCondition1, row.rd_LoadCondition2);
     }
     Nodes.rd_Tip_Shear = 0.0;
 }

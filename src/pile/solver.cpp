@@ -271,4 +271,32 @@ void Solve_Beam_Column(int32_t i_Iteration) {
     y(n + 1) = 2.0 * y(n) - y(n - 1);
 }
 
+void Set_Head_Condition(int32_t type, double condition1, double condition2) {
+    Nodes.i_Type_BC = type;
+    switch (type) {
+    case 1:
+        Nodes.rd_Head_Shear = condition1;
+        Nodes.rd_Head_Moment = condition2;
+        break;
+    case 2:
+        Nodes.rd_Head_Shear = condition1;
+        Nodes.rd_Head_Slope = condition2;
+        break;
+    case 3:
+        Nodes.rd_Head_Shear = condition1;
+        Nodes.rd_Head_Rot_Stiffness = condition2;
+        break;
+    case 4:
+        Nodes.rd_Head_Deflection = condition1;
+        Nodes.rd_Head_Moment = condition2;
+        break;
+    case 5:
+        Nodes.rd_Head_Deflection = condition1;
+        Nodes.rd_Head_Slope = condition2;
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace tarvo

@@ -11,6 +11,11 @@
 
 namespace tarvo {
 
+/// Set the pile-head condition of type 1 to 5 (1 shear and moment, 2 shear and slope, 3 shear
+/// and rotational stiffness, 4 deflection and moment, 5 deflection and slope) from its two
+/// values, condition 1 first. Another type sets no head value.
+void Set_Head_Condition(int32_t type, double condition1, double condition2);
+
 /// One solution; i_Iteration is 1 for the first solution of a case. A singular head system
 /// records Runtime Error 11 and leaves the deflections of the previous solution.
 void Solve_Beam_Column(int32_t i_Iteration);

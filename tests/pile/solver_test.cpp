@@ -20,31 +20,11 @@ const double kBeta = std::pow(kEs / (4.0 * kEI), 0.25);
 const double kLength = 8.0 / kBeta;
 
 void Head(int type, double a, double b) {
-    Nodes.i_Type_BC = type;
-    switch (type) {
-    case 1:
-        Nodes.rd_Head_Shear = a;
-        Nodes.rd_Head_Moment = b;
-        break;
-    case 2:
-        Nodes.rd_Head_Shear = a;
-        Nodes.rd_Head_Slope = b;
-        break;
-    case 3:
-        Nodes.rd_Head_Shear = a;
-        Nodes.rd_Head_Rot_Stiffness = b;
-        break;
-    case 4:
-        Nodes.rd_Head_Deflection = a;
-        Nodes.rd_Head_Moment = b;
-        break;
-    case 5:
-        Nodes.rd_Head_Deflection = a;
-        Nodes.rd_Head_Slope = b;
+    Set_Head_Condition(type, a, b);
+    if (type == 5) {
         // The reported head slope of type 5 is the prescribed one of the load-case row.
         Loading.i_Load_Case = 1;
         Loading.PileHeadLoading(1).rd_LoadCondition2 = b;
-        break;
     }
 }
 
