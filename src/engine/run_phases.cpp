@@ -47,12 +47,12 @@
 #include "soil/layering_correction.h"
 #include "soil/py_contract.h"
 #include "soil/py_pass.h"
+#include "soil/rock_prepass.h"
 
 namespace tarvo {
 
 namespace {
 
-constexpr double kPresetSoilModulus = 50000.0; // lb/in2 or kN/m2 alike before the first pass
 constexpr const char* kSectionHeading =
     "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness";
 
@@ -156,24 +156,6 @@ void Update_Bending_Stiffness() {
     Update_Nonlinear_EI(j, p);
 }
 
-// Es preset and the rock pre-pass of a case.
-void Preset_Soil_Moduli() {
-    for (int32_t i = 1; i <= Nodes.Num_Nodes; ++i)
-        Nodes.Es_at_Node(i) =
-            SoilProfile.rd_Ground_Depth > Nodes.Vert_Depth_at_Node(i) ? 0.0 : kPresetSoilModulus;
-    // The vuggy-limestone and massive-rock criteria take part in a pre-pass before the first
-    // solution; this build has neither criterion.
-    for (int32_t layer = 1; layer <= SoilProfile.i_Number_of_Layers; ++layer) {
-        if (SoilProfile.i_TopNodeInLayer(layer) == 0) continue;
-        const std::string& code = Constants.SoilTypeCode(
-            std::clamp(SoilProfile.i_SoilTypeInLayer(layer), 1, kNumSoilTypeCodes));
-        if (equal_n(code, "Vuggy LS", 8) || equal_n(code, "MassRock", 8)) {
-            Report_Not_Available("p-y criterion for soil type " + std::string(trim_right(code)));
-            return;
-        }
-    }
-}
-
 void Set_Pile_Head_Condition(int32_t k) {
     if (Options.b_UseLRFD) {
         Nodes.rd_Axial_Load = Loading.LRFD_Factored_Axial(k);
@@ -256,7 +238,7 @@ bool Run_Load_Case(int32_t k, double pile_length) {
             Nodes.Dist_Load_at_Node(i) = w;
         }
     }
-    Preset_Soil_Moduli();
+    Preset_Soil_Moduli(RockPrePass::VuggyAndMassive);
     if (error_set()) return false;
     Set_Pile_Head_Condition(k);
 
