@@ -63,11 +63,13 @@ TEST_F(CaseFailure, NoConvergenceEstimateAndCapacityAdvice) {
     EXPECT_TRUE(has(text, "                   Lateral Loading Analysis for Load Case Number 3\n"));
     EXPECT_TRUE(has(text, "  ****  Runtime Error No. 10  ****  \n"));
     EXPECT_TRUE(has(text, "The analysis failed to converge within the limit of 100 iterations.\n"));
-    EXPECT_TRUE(has(text, "Maximum change in nodal deflections                      =   5.0000E-04 in\n"));
+    EXPECT_TRUE(
+        has(text, "Maximum change in nodal deflections                      =   5.0000E-04 in\n"));
     EXPECT_TRUE(has(text, "tolerance value is 104 iterations.\n"));
     EXPECT_FALSE(has(text, "A solution may be possible by increasing"));
     EXPECT_FALSE(has(text, "recommended upper limit"));
-    EXPECT_TRUE(has(text, "may be obtained by raising the maximum number of iterations to 1000.\n"));
+    EXPECT_TRUE(
+        has(text, "may be obtained by raising the maximum number of iterations to 1000.\n"));
     EXPECT_FALSE(has(runtime(), "Runtime Error No. 10"));
 }
 
@@ -103,7 +105,8 @@ TEST_F(CaseFailure, ExcessiveDeflectionInBothFiles) {
     Nodes.Deflection_at_Node(1) = 12.5;
     Report_Excessive_Deflection(2);
     EXPECT_EQ(tarvo::Run.i_Error_Code, 209);
-    const std::string line = "          The computed deflection of the pile head is   1.2500E+01 in \n";
+    const std::string line =
+        "          The computed deflection of the pile head is   1.2500E+01 in \n";
     const std::string rep = report();
     const std::string run = runtime();
     EXPECT_TRUE(has(rep, line));

@@ -7,23 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/e2e_support.h"
+#include "engine/examples_list.h"
 
 namespace {
 
 using namespace tarvo::testing;
-
-struct Example {
-    const char* file;
-    const char* runtime_line; // a line that shows the run did what the example is for
-};
-
-const Example kExamples[] = {
-    {"elastic_pipe_pile_in_subgrade.dat", "Completed Analysis for Load Case 3"},
-    {"soft_clay_prescribed_deflection_si.dat", "Completed Analysis for Load Case 2"},
-    {"user_input_py_curves.dat", "Completed Analysis for Load Case 2"},
-    {"bending_stiffness_only.dat",
-     "Completed computing nonlinear bending stiffness of EI only section 2"},
-};
 
 TEST(Examples, EachRunsToANormalEnd) {
     for (const Example& example : kExamples) {

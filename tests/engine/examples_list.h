@@ -1,0 +1,21 @@
+// The example input files of examples/, one list for every test that runs them all: the
+// end-to-end test (each ends normally and writes its line) and the mutation test (each damaged
+// line by line ends in order).
+#pragma once
+
+namespace tarvo::testing {
+
+struct Example {
+    const char* file;
+    const char* runtime_line; // a line that shows the run did what the example is for
+};
+
+inline constexpr Example kExamples[] = {
+    {"elastic_pipe_pile_in_subgrade.dat", "Completed Analysis for Load Case 3"},
+    {"soft_clay_prescribed_deflection_si.dat", "Completed Analysis for Load Case 2"},
+    {"user_input_py_curves.dat", "Completed Analysis for Load Case 2"},
+    {"bending_stiffness_only.dat",
+     "Completed computing nonlinear bending stiffness of EI only section 2"},
+};
+
+} // namespace tarvo::testing
