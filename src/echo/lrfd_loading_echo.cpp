@@ -237,32 +237,23 @@ void Echo_Factored_Totals() {
     const bool narrow = Options.b_PrintNarrowReport;
     Write_Lines(ReportFile,
                 {"", "Totals of Factored Loads by Load Combination:", Dashes(45), "", ""});
-    if (!narrow) {
-        Write_Lines(ReportFile, {"      Load             Factored           Factored           "
-                                 "Factored      ",
-                                 "   Combination       Horiz. Force          Moment           "
-                                 "Vert. Force     Load Combination Name  "});
-        if (us_run())
-            ReportFile.line("     Number               lbs              in-lbs               lbs "
-                            "       ");
-        if (si_run())
-            ReportFile.line("     Number               kN                kN-m                kN  "
-                            "       ");
-        ReportFile.line(kLongRule);
-    } else {
-        Write_Lines(ReportFile, {"      Load             Factored           Factored           "
-                                 "Factored    ",
-                                 "   Combination       Horiz. Force          Moment           "
-                                 "Vert. Force  "});
-        if (us_run())
-            ReportFile.line("     Number               lbs              in-lbs               lbs "
-                            "     ");
-        if (si_run())
-            ReportFile.line("     Number               kN                kN-m                kN  "
-                            "     ");
-        ReportFile.line("----------------   ----------------   ----------------   "
-                        "----------------");
-    }
+    // The narrow layout has no name column.
+    Write_Lines(ReportFile,
+                {"      Load             Factored           Factored           Factored" +
+                     std::string(narrow ? 4 : 6, ' '),
+                 "   Combination       Horiz. Force          Moment           Vert. "
+                 "Force" +
+                     std::string(narrow ? "  " : "     Load Combination Name  ")});
+    const std::string units_end(narrow ? 5 : 7, ' ');
+    if (us_run())
+        ReportFile.line("     Number               lbs              in-lbs               lbs " +
+                        units_end);
+    if (si_run())
+        ReportFile.line("     Number               kN                kN-m                kN  " +
+                        units_end);
+    ReportFile.line(narrow ? "----------------   ----------------   ----------------   "
+                             "----------------"
+                           : kLongRule);
     for (int32_t k = 1; k <= Combination_Count(); ++k)
         ReportFile.line(Factored_Row(k) + (narrow ? "" : "   " + Name(k)));
 }

@@ -96,15 +96,15 @@ int32_t section_count() {
 
 // The tables of one kind of check (moment or shear).
 struct CheckTables {
-    Array2<double, kMaxSections, kMaxLRFDCombinations>& developed;
-    Array2<double, kMaxSections, kMaxLRFDCombinations>& capacity;
-    Array2<double, kMaxSections, kMaxLRFDCombinations>& fraction;
-    Array2<int32_t, kMaxSections, kMaxLRFDCombinations>& node;
-    Array2<int32_t, kMaxSections, kMaxLRFDCombinations>& check;
-    const Array2<double, kMaxSections, kMaxLoadCases>& section_max;
-    const Array2<int32_t, kMaxSections, kMaxLoadCases>& section_max_node;
-    const Array2<double, kMaxNodes, kMaxLoadCases>& node_value;
-    const Array1<double, 505>& node_capacity;
+    decltype(ResultsArea::LRFD_Mdev)& developed;
+    decltype(ResultsArea::LRFD_PhiMn)& capacity;
+    decltype(ResultsArea::LRFD_Mfrac)& fraction;
+    decltype(ResultsArea::i_LRFD_Node_Mfrac)& node;
+    decltype(ResultsArea::i_LRFD_Moment_Check)& check;
+    const decltype(ResultsArea::Max_Moment_Sect_Case)& section_max;
+    const decltype(ResultsArea::i_Node_Max_Moment_Sect_Case)& section_max_node;
+    const decltype(ResultsArea::Moment_Node_Case)& node_value;
+    const decltype(SectionTablesArea::Mom_Cap_at_Node)& node_capacity;
 };
 
 CheckTables moment_tables() {
@@ -384,31 +384,66 @@ void write_number_cell(double value) {
     Write_Real_Field(value, Results.LRFD_Column_Width);
 }
 
-void write_capacity_cell(int32_t check, double capacity) {
-    if (infinite_capacity(check))
-        write_text_cell(kInfinite);
-    else if (has_capacity(check))
-        write_number_cell(capacity);
-    else
-        write_text_cell(kNotAvailable);
+// The four cells of a check: its capacity, developed value, fraction and verdict.
+enum CheckCell { kCapacityCell, kDevelopedCell, kFractionCell, kVerdictCell };
+
+// The cell of a check that a column kind prints: kinds 4 to 7 of the moment check, 13, 8, 14
+// and 15 of the shear check. False for the other kinds.
+bool check_cell_of(int32_t kind, bool& moment, CheckCell& cell) {
+    switch (kind) {
+    case 4:
+    case 13:
+        cell = kCapacityCell;
+        break;
+    case 5:
+    case 8:
+        cell = kDevelopedCell;
+        break;
+    case 6:
+    case 14:
+        cell = kFractionCell;
+        break;
+    case 7:
+    case 15:
+        cell = kVerdictCell;
+        break;
+    default:
+        return false;
+    }
+    moment = kind <= 7;
+    return true;
 }
 
-void write_developed_cell(int32_t check, double developed) {
-    if (has_developed(check))
-        write_number_cell(developed);
-    else
-        write_text_cell(kNotAvailable);
-}
-
-void write_fraction_cell(int32_t check, double fraction) {
-    if (check == kComputed)
-        write_number_cell(fraction);
-    else
-        write_text_cell(kNotAvailable);
-}
-
-// The verdict; a FAIL records the warning and marks the combination. Returns true on FAIL.
-bool write_verdict_cell(int32_t check, double fraction) {
+// One cell of the check of section s in combination k; a FAIL records the warning. Returns
+// true on FAIL.
+bool write_check_cell(bool moment, CheckCell cell, int32_t s, int32_t k) {
+    const ResultsArea& r = Results;
+    const int32_t check = moment ? r.i_LRFD_Moment_Check(s, k) : r.i_LRFD_Shear_Check(s, k);
+    const double fraction = moment ? r.LRFD_Mfrac(s, k) : r.LRFD_Vfrac(s, k);
+    switch (cell) {
+    case kCapacityCell:
+        if (infinite_capacity(check))
+            write_text_cell(kInfinite);
+        else if (has_capacity(check))
+            write_number_cell(moment ? r.LRFD_PhiMn(s, k) : r.LRFD_PhiVn(s, k));
+        else
+            write_text_cell(kNotAvailable);
+        return false;
+    case kDevelopedCell:
+        if (has_developed(check))
+            write_number_cell(moment ? r.LRFD_Mdev(s, k) : r.LRFD_Vdev(s, k));
+        else
+            write_text_cell(kNotAvailable);
+        return false;
+    case kFractionCell:
+        if (check == kComputed)
+            write_number_cell(fraction);
+        else
+            write_text_cell(kNotAvailable);
+        return false;
+    case kVerdictCell:
+        break;
+    }
     if (fails(check, fraction)) {
         write_text_cell("   FAIL   ");
         Record_Warning(kLRFDFailureWarning);
@@ -421,11 +456,14 @@ bool write_verdict_cell(int32_t check, double fraction) {
 // One data line; true when it printed a FAIL.
 bool write_data_line(int32_t k, int32_t s) {
     const ResultsArea& r = Results;
-    const bool solved = r.b_Case_Converged(k);
-    const int32_t mc = r.i_LRFD_Moment_Check(s, k);
-    const int32_t vc = r.i_LRFD_Shear_Check(s, k);
     bool failed = false;
     for_each_column([&](int32_t kind) {
+        bool moment = false;
+        CheckCell cell = kCapacityCell;
+        if (check_cell_of(kind, moment, cell)) {
+            failed = write_check_cell(moment, cell, s, k) || failed;
+            return;
+        }
         switch (kind) {
         case 1:
             ReportFile.write(s == 1 ? Format_Integer(k, 3) + " " : std::string(4, ' '));
@@ -434,46 +472,18 @@ bool write_data_line(int32_t k, int32_t s) {
             ReportFile.write(Format_Integer(s, 4) + "   ");
             break;
         case 3:
-            write_factor_cell(Loading.LRFD_RF_Moment(k));
-            break;
-        case 4:
-            write_capacity_cell(mc, r.LRFD_PhiMn(s, k));
-            break;
-        case 5:
-            write_developed_cell(mc, r.LRFD_Mdev(s, k));
-            break;
-        case 6:
-            write_fraction_cell(mc, r.LRFD_Mfrac(s, k));
-            break;
-        case 7:
-            failed = write_verdict_cell(mc, r.LRFD_Mfrac(s, k)) || failed;
-            break;
-        case 8:
-            write_developed_cell(vc, r.LRFD_Vdev(s, k));
+        case 12:
+            write_factor_cell(kind == 3 ? Loading.LRFD_RF_Moment(k) : Loading.LRFD_RF_Shear(k));
             break;
         case 9:
-        case 10: {
-            const double v = kind == 9 ? r.TopY_of_Case(k) : r.Rotation_of_Case(k);
-            if (solved)
-                write_number_cell(v);
+        case 10:
+            if (r.b_Case_Converged(k))
+                write_number_cell(kind == 9 ? r.TopY_of_Case(k) : r.Rotation_of_Case(k));
             else
                 write_text_cell(kNotAvailable);
             break;
-        }
         case 11:
             ReportFile.write(pad(Loading.LRFD_Combination_Name(k), kNameColumns));
-            break;
-        case 12:
-            write_factor_cell(Loading.LRFD_RF_Shear(k));
-            break;
-        case 13:
-            write_capacity_cell(vc, r.LRFD_PhiVn(s, k));
-            break;
-        case 14:
-            write_fraction_cell(vc, r.LRFD_Vfrac(s, k));
-            break;
-        case 15:
-            failed = write_verdict_cell(vc, r.LRFD_Vfrac(s, k)) || failed;
             break;
         default:
             break;
@@ -504,54 +514,58 @@ bool elastic(int32_t s) {
     return Sections.PileSections(s).i_SectionType == kElasticSection;
 }
 
-void write_moment_demand() {
-    const ResultsArea& r = Results;
-    Write_Lines(ReportFile,
-                {"", "",
-                 "The load case and pile section with the greatest level of developed moment ",
-                 "capacity:", ""});
-    const int32_t k = r.i_LRFD_Case_Max_Mfrac;
-    const int32_t s = r.i_LRFD_Sect_Max_Mfrac;
+// The heading lines of a block, then its combination and section; false (after the line
+// that says so) when no cell took part in the scan.
+bool write_demand_head(const char* check, int32_t k, int32_t s) {
+    Write_Lines(ReportFile, {"", "",
+                             std::string("The load case and pile section with the greatest level "
+                                         "of developed ") +
+                                 check + " ",
+                             "capacity:", ""});
     if (k < 1 || s < 1) {
         ReportFile.line(kNoDemand);
-        return;
+        return false;
     }
     ReportFile.line("LRFD Load Case No.                    = " + Format_Integer_Minimal(k));
     ReportFile.line("Pile Section No.                      = " + Format_Integer_Minimal(s) +
                     tapered_note(s));
+    return true;
+}
+
+std::string node_text(int32_t node) {
+    return valid_node(node) ? Format_Integer_Minimal(node) : std::string("N/A");
+}
+
+std::string fraction_text(int32_t s, double fraction) {
+    return elastic(s) ? std::string("N/A") : trimmed_fixed(fraction, 10, 4);
+}
+
+void write_moment_demand() {
+    const ResultsArea& r = Results;
+    const int32_t k = r.i_LRFD_Case_Max_Mfrac;
+    const int32_t s = r.i_LRFD_Sect_Max_Mfrac;
+    if (!write_demand_head("moment", k, s)) return;
     const int32_t node = r.i_LRFD_Node_Mfrac(s, k);
-    if (node == 0) return;
+    if (node == 0) return; // no node search: the section's line is all
     const std::string moment_unit = unit(" in-lbs", " kN-m");
-    ReportFile.line("Node Number of Max. Developed Moment  = " +
-                    (valid_node(node) ? Format_Integer_Minimal(node) : std::string("N/A")));
+    ReportFile.line("Node Number of Max. Developed Moment  = " + node_text(node));
     ReportFile.line("Depth of Maximum Developed Moment     = " + depth_text(node, " m"));
     ReportFile.line("Maximum Developed Bending Moment      = " +
                     trimmed_fixed(r.LRFD_Mdev(s, k), 15, 0) + moment_unit);
     ReportFile.line("Factored Moment Capacity at Node      = " +
                     trimmed_fixed(r.LRFD_PhiMn(s, k), 15, 0) + moment_unit);
     ReportFile.line("Fraction of Allowable Moment Capacity = " +
-                    (elastic(s) ? std::string("N/A") : trimmed_fixed(r.LRFD_Mfrac(s, k), 10, 4)));
+                    fraction_text(s, r.LRFD_Mfrac(s, k)));
 }
 
 void write_shear_demand() {
     const ResultsArea& r = Results;
-    Write_Lines(ReportFile,
-                {"", "",
-                 "The load case and pile section with the greatest level of developed shear ",
-                 "capacity:", ""});
     const int32_t k = r.i_LRFD_Case_Max_Vfrac;
     const int32_t s = r.i_LRFD_Sect_Max_Vfrac;
-    if (k < 1 || s < 1) {
-        ReportFile.line(kNoDemand);
-        return;
-    }
-    ReportFile.line("LRFD Load Case No.                    = " + Format_Integer_Minimal(k));
-    ReportFile.line("Pile Section No.                      = " + Format_Integer_Minimal(s) +
-                    tapered_note(s));
+    if (!write_demand_head("shear", k, s)) return;
     const int32_t node = r.i_LRFD_Node_Vfrac(s, k);
     const std::string shear_unit = unit(" lbs", " kN ");
-    ReportFile.line("Node Number of Maximum Shear Force    = " +
-                    (valid_node(node) ? Format_Integer_Minimal(node) : std::string("N/A")));
+    ReportFile.line("Node Number of Maximum Shear Force    = " + node_text(node));
     ReportFile.line("Depth of Maximum Developed Shear      = " + depth_text(node, " m "));
     ReportFile.line("Maximum Developed Shear Force         = " +
                     trimmed_fixed(r.LRFD_Vdev(s, k), 15, 2) + shear_unit);
@@ -560,7 +574,7 @@ void write_shear_demand() {
                     (elastic(s) ? std::string("Infinite")
                                 : trimmed_fixed(r.LRFD_PhiVn(s, k), 15, 2) + shear_unit));
     ReportFile.line("Fraction of Allowable Shear Capacity  = " +
-                    (elastic(s) ? std::string("N/A") : trimmed_fixed(r.LRFD_Vfrac(s, k), 10, 4)));
+                    fraction_text(s, r.LRFD_Vfrac(s, k)));
 }
 
 } // namespace

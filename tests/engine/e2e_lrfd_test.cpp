@@ -51,6 +51,8 @@ std::string lrfd_input(const LRFDRun& run) {
         "SECTIONS\n1\n1\n12\n50.0\n" + shear + "\n" + shear +
         "\n2\n1.0E7\n300000.0\n300000.0\n24.0\n24.0\n452.389\n452.389\n1000.0\n1000.0\n"
         "SOIL LAYERS\n1\n16 0.0 60.0\n62.4 100.0\n62.4 100.0\n"
+        // No batter (a run keeps the angles of an earlier run that its input does not give).
+        "PILE BATTER AND SLOPE\n0.0\n0.0\n"
         "LRFD LOADS\n1\n1 1 10000.0 0.0 0.0 0\n";
     const int combinations = run.failing_combination ? 2 : 1;
     input += "LRFD FACTORS AND CASES\n" + std::to_string(combinations) + "\n";
