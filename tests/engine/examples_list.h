@@ -15,6 +15,7 @@ inline constexpr Example kExamples[] = {
     {"soft_clay_prescribed_deflection_si.dat", "Completed Analysis for Load Case 2"},
     {"user_input_py_curves.dat", "Completed Analysis for Load Case 2"},
     {"liquefied_sands_and_loess_si.dat", "Completed Analysis for Load Case 2"},
+    {"lrfd_battered_pipe_pile.dat", "Completed Analysis for Load Case 3"},
     {"bending_stiffness_only.dat",
      "Completed computing nonlinear bending stiffness of EI only section 2"},
 };
