@@ -51,8 +51,9 @@ struct HybridCall {
 
 /// Everything the criterion computes at one index, in SI units (m, kN).
 struct HybridPoint {
-    double z = 0, x = 0, b = 0, gamma = 0, Pd = 0, N = 0, pm = 1, ym = 1;
-    double Sr_kPa = 0, Sr_psf = 0, eps50 = 0;
+    double x = 0, b = 0, gamma = 0, Pd = 0, N = 0, pm = 1, ym = 1;
+    double Sr_kPa = 0, Sr_psf = 0; // residual strength from the blow count, listed
+    double eps50 = 0;
     double y50 = 0, yu_r = 0, pu_r = 0;
     double zn = 0, pu_d = 0, yu_d = 0;
     LiquefiedSandRelation r;
@@ -302,12 +303,11 @@ void Compute_PY_Hybrid_Liquefied_Sand(int32_t i_Layer) {
             SP.ResidualStrength(2 * i_Layer) <= 0.0) {
             call.sr_from_blow_count = true;
             s.Sr_psf = residual_strength_psf(s.N);
-            Sr = si ? s.Sr_psf / kPsfPerKPa : s.Sr_psf / kPsfPerPsi;
+            s.Sr_kPa = s.Sr_psf / kPsfPerKPa;
+            Sr = si ? s.Sr_kPa : s.Sr_psf / kPsfPerPsi;
         } else {
             Sr = layer_value(SP.ResidualStrength, i_Layer, z);
-            s.Sr_psf = si ? Sr * kPsfPerKPa : Sr * kPsfPerPsi;
         }
-        s.Sr_kPa = si ? Sr : s.Sr_psf / kPsfPerKPa;
 
         s.eps50 = fn_E50_at_Depth_X(z);
         if (error_set()) return;
@@ -321,7 +321,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(int32_t i_Layer) {
         double pu_r = 0.0;
         if (Sr > 0.0) pu_r = std::min(9.0 * Sr * b, 3.0 * Sr * b + gamma * x * b + 0.5 * Sr * x);
         s.pu_r = si ? pu_r : pu_r / kLineLoadUS;
-        s.z = z * to_metres;
+
         s.x = x * to_metres;
         s.gamma = si ? gamma : gamma * kUnitWeightSIPerUS;
 

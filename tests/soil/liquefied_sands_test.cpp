@@ -385,6 +385,9 @@ TEST_P(HybridCases, ListingGivesTheCrossingsPointsAndClosingNote) {
     ASSERT_EQ(curves.size(), 2u);
     const ListedCurve& lc = curves[0];
     Expect_Near_Listed(lc.value("Diameter Factor Pd"), 1.0128636155181834, 1e-6);
+    // A in the exponent form at 0.0001 and below (5 digits), else with 6 decimals.
+    EXPECT_EQ(lc.text("A Coefficient").find('E') != std::string::npos, e.r.A <= 0.0001);
+    EXPECT_NEAR(lc.value("A Coefficient"), e.r.A, std::max(1e-5 * e.r.A, 5e-7));
     Expect_Near_Listed(lc.value("Pu on Residual Curve"), e.pu_r * kp, 1e-3);
     Expect_Near_Listed(lc.value("Pu on Dilative Curve"), e.pu_d * kp, 1e-3);
     Expect_Near_Listed(lc.value("Yu on Residual Curve"), e.yu_r / m, 1e-5);
@@ -604,6 +607,55 @@ TEST_F(HybridEdges, ResidualResistanceGrowsFromTheGroundSurfaceNotThePileHead) {
         const ListedCurve lc = Only_Curve();
         EXPECT_NEAR(lc.value("Pu on Residual Curve"), 12.85, 1e-9);
         EXPECT_EQ(lc.text("Number of intersection points between curves"), "           0");
+    }
+}
+
+TEST_F(SoilTest, HybridBelowTheFirstLayerNotesItsDepthAndWarnsBeyondSixMetres) {
+    // Layer 2 at 10 m below the ground, 9 kN/m3 throughout: zn = 10 x 9 / 10 = 9 m.
+    for (bool si : {true, false}) {
+        SCOPED_TRACE(si);
+        SetUp();
+        const double m = si ? 1.0 : 0.0254, gamma = si ? 9.0 : 9.0 / 271.4471312;
+        Units(si ? IUNITS_SI : IUNITS_USCS);
+        Pile(0.6 / m, 20.0 / m);
+        Profile({{9, 0.0, 2.0 / m}, {9, 2.0 / m, 20.0 / m}});
+        for (int a : {1, 2}) {
+            Column(SoilProfile.UnitWeight, a, gamma, gamma);
+            Column(SoilProfile.SPT_N, a, 10.0, 10.0);
+        }
+        Nodes_Of_Pile(100);
+        List_Curves({10.0 / m});
+        ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
+        const auto lines = report_lines();
+        const auto curves = Parse_Curves(lines);
+        ASSERT_EQ(curves.size(), 1u);
+        Expect_Near_Listed(curves[0].value("Normalized depth below ground surface in meters"), 9.0,
+                           1e-3);
+        const std::string first = "The depth of the p-y curve was normalized to the initial "
+                                  "vertical stress divided ";
+        const std::string warning = "WARNING: The normalized depth of the p-y curve is deeper "
+                                    "than the maximum depth ";
+        const auto at = std::find(lines.begin(), lines.end(), first);
+        ASSERT_NE(at, lines.end());
+        const std::vector<std::string> expected =
+            si ? std::vector<std::string>{first,
+                                          "by 10 kN/cu. m., as recommended by Rollins, et al. "
+                                          "(2005)",
+                                          warning,
+                                          "of 6.0 meters recommended by Rollins, et al. (2005)",
+                                          "",
+                                          "   y, meters          p, kN/m    "}
+               : std::vector<std::string>{
+                     first,
+                     "by 63.66 pcf(10 kN/cu. m.), as recommended by Rollins, et al. (2005)",
+                     "",
+                     warning,
+                     "of 19.69 feet (6.0 meters) recommended by Rollins, et al. (2005)",
+                     "",
+                     "",
+                     "   y, inches         p, lbs/in   "};
+        for (std::size_t k = 0; k < expected.size(); ++k)
+            EXPECT_EQ(*(at + static_cast<long>(k)), expected[k]) << k;
     }
 }
 
