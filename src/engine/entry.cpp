@@ -213,6 +213,41 @@ void Write_End_Line(const std::string& text) {
     if (ReportFile.is_open()) Write_Lines(ReportFile, {"", text, ""});
 }
 
+// The run's output files, each with the words that name it in a message.
+struct OutputRunFile {
+    OutputFile* file;
+    const char* what;
+};
+const OutputRunFile kOutputFiles[3] = {{&ReportFile, "output report file"},
+                                       {&PlotFile, "plot output file"},
+                                       {&RuntimeFile, "runtime message file"}};
+
+// Runtime Error 1 for an output file that could not be written whole: to the runtime message
+// file, or to standard error when that file is the one that failed or is closed already.
+void Report_Failed_Write(const OutputRunFile& output) {
+    const std::vector<std::string> block = {
+        "",
+        "",
+        "**** Runtime Error No. 1 ****",
+        "",
+        std::string("Problem:  The ") + output.what + " " + output.file->path() +
+            " could not be written.",
+        "Solution: Check that the device holding the file has free space and that the file may "
+        "be written."};
+    if (RuntimeFile.is_open() && !RuntimeFile.failed()) {
+        Write_Lines(RuntimeFile, block);
+        return;
+    }
+    for (const std::string& line : block) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// True when a write to an output file of this run has failed.
+bool Output_Write_Failed() {
+    for (const OutputRunFile& output : kOutputFiles)
+        if (output.file->is_open() && output.file->failed()) return true;
+    return false;
+}
+
 } // namespace
 
 void Close_Run_Files() {
@@ -223,6 +258,22 @@ void Close_Run_Files() {
 }
 
 int32_t End_Of_Run() {
+    // A write that failed ends the run with Runtime Error 1, whatever else ended it: the files
+    // the host would read are not whole. Flushing first finds what the buffers hold back.
+    bool opened[3] = {};
+    bool failed[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        OutputFile& file = *kOutputFiles[i].file;
+        opened[i] = file.is_open();
+        if (opened[i]) file.flush();
+        failed[i] = opened[i] && file.failed();
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (!failed[i]) continue;
+        Report_Failed_Write(kOutputFiles[i]);
+        Run.i_Error_Code = 201;
+    }
+
     const int32_t code = Run.i_Error_Code;
     if (code >= 100 && code <= 199)
         Write_End_Line("The analysis ended due to input error No. " +
@@ -260,6 +311,18 @@ int32_t End_Of_Run() {
                                   Format_Fixed_Trimmed(total_seconds, 3) + " seconds"});
 
     Close_Run_Files();
+    // Closing writes out what the buffers still hold; a failure there is a failed write too,
+    // reported where a message can still go.
+    bool failed_on_close = false;
+    for (int i = 0; i < 3; ++i) {
+        if (!opened[i] || failed[i] || !kOutputFiles[i].file->failed()) continue;
+        Report_Failed_Write(kOutputFiles[i]);
+        failed_on_close = true;
+    }
+    if (failed_on_close) {
+        Run.i_Error_Code = 201;
+        return 201;
+    }
 
     if (code > 0) return code;
     if (status != 0) return status;
@@ -297,6 +360,7 @@ int32_t Run_Analysis(int32_t interface_number, int32_t decimal_option) {
         if (error_set()) return End_Of_Run();
     }
     Write_Lines(RuntimeFile, {"Reading of input data completed", ""});
+    if (Output_Write_Failed()) return End_Of_Run();
 
     Run_Phases();
     return End_Of_Run();

@@ -39,14 +39,24 @@ void LineSource::rewind() {
 
 bool LineSource::next_line(std::string& line) {
     line.clear();
+    too_long_ = false;
+    has_nul_ = false;
     if (file_ == nullptr) return false;
     int c = std::fgetc(file_);
     if (c == EOF) return false;
-    while (c != EOF && c != '\n') {
-        line.push_back(static_cast<char>(c));
+    while (c != EOF && c != '\n' && c != '\r') {
+        // The rest of a line too long is read past, not kept.
+        if (line.size() < kMaxLineLength)
+            line.push_back(static_cast<char>(c));
+        else
+            too_long_ = true;
+        if (c == '\0') has_nul_ = true;
         c = std::fgetc(file_);
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (c == '\r') {
+        const int next = std::fgetc(file_);
+        if (next != '\n' && next != EOF) std::ungetc(next, file_);
+    }
     ++line_number_;
     last_line_ = line;
     return true;
@@ -127,14 +137,33 @@ bool Read_Values(std::initializer_list<ValueTarget> targets) {
     return Read_Values(std::vector<ValueTarget>(targets));
 }
 
+namespace {
+
+/// The next line of the input data file for a read. False, with Input Data Error 91 recorded,
+/// at the end of the file and on a line that no input data file holds.
+bool Next_Input_Line(std::string& line) {
+    if (!InputFile.next_line(line)) {
+        Input_Error_Unreadable(0, "");
+        return false;
+    }
+    if (InputFile.line_too_long()) {
+        Input_Error_Line_Too_Long(InputFile.line_number(), line, kMaxLineLength);
+        return false;
+    }
+    if (InputFile.line_has_nul()) {
+        Input_Error_Unreadable(InputFile.line_number(), line);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool Read_Values(const std::vector<ValueTarget>& targets) {
     auto target = targets.begin();
     std::string line;
     while (target != targets.end()) {
-        if (!InputFile.next_line(line)) {
-            Input_Error_Unreadable(0, "");
-            return false;
-        }
+        if (!Next_Input_Line(line)) return false;
         for (const auto& item : Split_Items(line)) {
             if (target == targets.end()) break; // items left on the last line are dropped
             if (!target->assign(item)) {
@@ -149,10 +178,7 @@ bool Read_Values(const std::vector<ValueTarget>& targets) {
 
 bool Read_Text_Line(std::string& buffer) {
     std::string line;
-    if (!InputFile.next_line(line)) {
-        Input_Error_Unreadable(0, "");
-        return false;
-    }
+    if (!Next_Input_Line(line)) return false;
     buffer = pad(line, kLineBufferLength);
     return true;
 }

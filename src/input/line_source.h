@@ -1,6 +1,8 @@
 // The input data file as a source of lines and free-format items.
 //
-// Lines are read whole with a Windows CR stripped. Free-format reads take items separated by
+// A line ends at a line feed, a carriage return and line feed, or a lone carriage return. Lines
+// are bounded: no more than kMaxLineLength characters of a line are kept, and a longer line, or
+// one holding a NUL byte, is marked unreadable. Free-format reads take items separated by
 // blanks or commas (the input always uses a decimal point, whatever the decimal mode of the
 // call), skip blank lines before the first item, take further items from following lines when
 // a row is short, and drop items left over on the last line used.
@@ -30,8 +32,13 @@ class LineSource {
     /// Go back to the beginning of the file.
     void rewind();
 
-    /// Read the next line whole (CR stripped). False at end of file.
+    /// Read the next line (its line end dropped; at most kMaxLineLength characters kept). False
+    /// at end of file.
     bool next_line(std::string& line);
+    /// True when the line last read is longer than kMaxLineLength characters.
+    bool line_too_long() const { return too_long_; }
+    /// True when the line last read holds a NUL byte (no text line does).
+    bool line_has_nul() const { return has_nul_; }
     /// Number of the line last read (1-based; 0 before the first).
     long line_number() const { return line_number_; }
     /// Text of the line last read.
@@ -46,6 +53,8 @@ class LineSource {
     std::FILE* file_ = nullptr;
     long line_number_ = 0;
     std::string last_line_;
+    bool too_long_ = false;
+    bool has_nul_ = false;
 };
 
 /// Split a line into its free-format items (separated by blanks, tabs or commas).
@@ -56,6 +65,13 @@ inline LineSource InputFile;
 
 /// Length of the reader's line buffer: longer lines are cut, shorter ones padded with blanks.
 inline constexpr std::size_t kLineBufferLength = 256;
+
+/// The longest line that the input data file may hold. Text lines are used up to 256
+/// characters, and the longest value line, a combination of LRFD FACTORS AND CASES with 16
+/// items, needs 16 x 25 = 400 characters even when every item is a double written in full
+/// (24 characters) with a separator; 1024 leaves room for generous spacing. A longer line is no
+/// line of this file: Input Data Error 91.
+inline constexpr std::size_t kMaxLineLength = 1024;
 
 /// Parse one free-format item as an integer (an optional sign and digits, within 32 bits).
 bool Parse_Integer(std::string_view item, int32_t& value);
@@ -82,13 +98,15 @@ class ValueTarget {
 
 /// One value read from the input data file: the items of the next line (and of following lines
 /// while the row is short) into the targets, in order. At the end of the file, or when an item
-/// cannot be read as its target's type, records Input Data Error 91 and returns false.
+/// cannot be read as its target's type, or on a line too long or holding a NUL byte, records
+/// Input Data Error 91 and returns false.
 bool Read_Values(std::initializer_list<ValueTarget> targets);
 /// The same, for a row whose items depend on the data (a soil type's property line).
 bool Read_Values(const std::vector<ValueTarget>& targets);
 
 /// One text read: the whole next line, cut or padded to the 256-character buffer. At the end
-/// of the file records Input Data Error 91 and returns false.
+/// of the file, or on a line too long or holding a NUL byte, records Input Data Error 91 and
+/// returns false.
 bool Read_Text_Line(std::string& buffer);
 
 /// True when the 256-character buffer holds exactly `keyword` from column 1, trailing blanks

@@ -12,6 +12,7 @@
 #include "common/units.h"
 #include "input/block_readers.h"
 #include "input/block_values.h"
+#include "input/usable_values.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
 #include "output/report.h"
@@ -87,6 +88,7 @@ void Read_Pile_Head_Loading() {
     RuntimeFile.line("Reading pile head loading data");
     int32_t count = 0;
     if (!Read_Values(count)) return;
+    if (!Usable_Count("LOADING", "the number of load cases", count)) return;
     // The per-case result tables hold 100 cases.
     if (count > kMaxLoadCases) {
         Input_Error_Capacity("load cases in the LOADING block", count, kMaxLoadCases);

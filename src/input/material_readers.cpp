@@ -3,13 +3,16 @@
 // elastic-plastic properties. They write the `PileSection` record of
 // `Sections.i_CurrentSection` and, for elastic sections, its entries of the depth table; bar
 // and strand coordinates come from the placement routines of the section analysis.
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/pile_sections.h"
 #include "common/text.h"
 #include "input/block_values.h"
 #include "input/section_material_readers.h"
+#include "input/usable_values.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
 #include "output/report.h"
@@ -33,6 +36,16 @@ PileSection& Current() {
 
 std::string Section_Name() {
     return "section " + I0(Sections.i_CurrentSection);
+}
+
+/// Every listed value of the current section must be above 0 (Input Data Error 93).
+bool All_Positive(std::initializer_list<std::pair<std::string_view, double>> values) {
+    return Usable_All_Positive("SECTIONS", " of " + Section_Name(), values);
+}
+
+/// A count of the current section: 0 or more (Input Data Error 93).
+bool Count_Usable(std::string_view what, long long count) {
+    return Usable_Count("SECTIONS", std::string(what) + " of " + Section_Name(), count);
 }
 
 void Progress(std::string_view text) {
@@ -184,7 +197,9 @@ void Get_Strand_Properties(int32_t grade, int32_t size, int32_t index) {
 void Read_Concrete_Properties() {
     Progress("Reading concrete property data for Section ");
     PileSection& sec = Current();
-    if (!Read_Each(sec.rd_ConcreteFc, sec.rd_MaxAggregateSize)) return;
+    if (!Read_Each(sec.rd_ConcreteFc, sec.rd_MaxAggregateSize) ||
+        !All_Positive({{"the concrete compressive strength", sec.rd_ConcreteFc}}))
+        return;
     Divide_If_SI(1000.0, sec.rd_MaxAggregateSize);
 
     std::string buffer;
@@ -205,7 +220,9 @@ void Read_Concrete_Properties() {
     if (option == "Input stress-strain curve for concrete") {
         sec.b_ConcreteCurveInput = true;
         int32_t points = 0;
-        if (!Read_Values(points)) return;
+        if (!Read_Values(points) ||
+            !Count_Usable("the number of concrete stress-strain points", points))
+            return;
         if (points > kMaxConcreteCurvePoints) {
             Input_Error_Capacity("concrete stress-strain points of " + Section_Name(), points,
                                  kMaxConcreteCurvePoints);
@@ -264,13 +281,22 @@ void Read_Rebar_Properties() {
         sec.b_CircularRebar = false;
         sec.b_RectangularRebar = false;
         int32_t count = 0;
-        if (!Read_Each(sec.rd_RebarFy, sec.rd_RebarModulus, count)) return;
+        if (!Read_Each(sec.rd_RebarFy, sec.rd_RebarModulus, count) ||
+            !All_Positive({{"the rebar yield stress", sec.rd_RebarFy},
+                           {"the rebar modulus of elasticity", sec.rd_RebarModulus}}) ||
+            !Count_Usable("the number of bars", count))
+            return;
         if (!Check_Bar_Count("bars", count)) return;
         sec.Num_SectionBars = count;
         for (int32_t k = 1; k <= count; ++k) {
             int32_t number = 0;
             if (!Read_Values(number, sec.RebarSizeCode(k), sec.Sec_BarDiameter(k),
                              sec.Sec_BarArea(k), sec.Sec_BarX(k), sec.Sec_BarY(k)))
+                return;
+            const std::string bar = "the bar " + I0(k);
+            if (!Usable_All_Positive(
+                    "SECTIONS", " of " + bar + " of " + Section_Name(),
+                    {{"the diameter", sec.Sec_BarDiameter(k)}, {"the area", sec.Sec_BarArea(k)}}))
                 return;
             Divide_If_SI(1000.0, sec.Sec_BarDiameter(k), sec.Sec_BarX(k), sec.Sec_BarY(k));
             Divide_If_SI(1.0e6, sec.Sec_BarArea(k));
@@ -288,7 +314,11 @@ void Read_Rebar_Properties() {
     int32_t deep = 0;
     if (rectangle && !Read_Each(across, deep)) return;
     if (!Read_Each(sec.i_RebarSize, sec.rd_RebarDiameter, sec.rd_RebarArea, sec.rd_ConcreteCover,
-                   sec.rd_CageOffset))
+                   sec.rd_CageOffset) ||
+        !All_Positive({{"the rebar yield stress", sec.rd_RebarFy},
+                       {"the rebar modulus of elasticity", sec.rd_RebarModulus},
+                       {"the bar diameter", sec.rd_RebarDiameter},
+                       {"the bar area", sec.rd_RebarArea}}))
         return;
     const long long bars = static_cast<long long>(bundles) * per_bundle;
     if (!Check_Bar_Count("bars", bars)) return;
@@ -301,7 +331,9 @@ void Read_Rebar_Properties() {
         sec.Num_BarsAlongWidth = across;
         sec.Num_BarsAlongDepth = deep;
     }
-    sec.Num_SectionBars = static_cast<int32_t>(bars);
+    // Bundles or bars per bundle below 1 are reported by the placement (Runtime Errors 42 and
+    // 43); their product is then no count of bars.
+    sec.Num_SectionBars = bars < 0 ? 0 : static_cast<int32_t>(bars);
     Divide_If_SI(1000.0, sec.rd_RebarDiameter, sec.rd_ConcreteCover, sec.rd_CageOffset);
     Divide_If_SI(1.0e6, sec.rd_RebarArea);
     for (int32_t i = 1; i <= sec.Num_SectionBars; ++i) {
@@ -350,7 +382,11 @@ void Read_Confinement_Properties() {
     if (sec.b_RectangularRebar && !Read_Each(sec.Num_ConfinementLegsX, sec.Num_ConfinementLegsY))
         return;
     if (!Read_Each(sec.rd_ConfinementFy, sec.rd_ConfinementBarDiameter, sec.rd_ConfinementBarArea,
-                   sec.rd_ConfinementSpacing))
+                   sec.rd_ConfinementSpacing) ||
+        !All_Positive({{"the confinement yield stress", sec.rd_ConfinementFy},
+                       {"the confinement bar diameter", sec.rd_ConfinementBarDiameter},
+                       {"the confinement bar area", sec.rd_ConfinementBarArea},
+                       {"the confinement spacing", sec.rd_ConfinementSpacing}}))
         return;
     Divide_If_SI(1000.0, sec.rd_ConfinementBarDiameter, sec.rd_ConfinementSpacing);
     Divide_If_SI(1.0e6, sec.rd_ConfinementBarArea);
@@ -379,8 +415,8 @@ void Read_Prestressing_Strands() {
         if (!Read_Each(grade, size, count, sec.rd_InitialPrestressForce,
                        sec.rd_PrestressLossFraction, sec.rd_StrandCover, layout))
             return;
-        if (!Check_Bar_Count("strands", count) || !Check_Strand_Grade(grade) ||
-            !Check_Strand_Size(grade, size))
+        if (!Count_Usable("the number of strands", count) || !Check_Bar_Count("strands", count) ||
+            !Check_Strand_Grade(grade) || !Check_Strand_Size(grade, size))
             return;
         if (layout < 0 || layout > 2) {
             Input_Error_Type_Code("strand arrangement code of " + Section_Name(), layout);
@@ -424,7 +460,9 @@ void Read_Prestressing_Strands() {
         int32_t count = 0;
         if (!Read_Each(grade, count, sec.rd_InitialPrestressForce, sec.rd_PrestressLossFraction))
             return;
-        if (!Check_Bar_Count("strands", count) || !Check_Strand_Grade(grade)) return;
+        if (!Count_Usable("the number of strands", count) || !Check_Bar_Count("strands", count) ||
+            !Check_Strand_Grade(grade))
+            return;
         sec.i_StrandGrade = grade;
         sec.Num_Strands = count;
         for (int32_t k = 1; k <= count; ++k) {
@@ -461,7 +499,9 @@ void Read_Elastic_Shape(bool elastic_plastic) {
         return;
     }
     sec.i_ElasticShape = shape;
-    if (!Read_Values(sec.rd_ElasticModulus)) return;
+    if (!Read_Values(sec.rd_ElasticModulus) ||
+        !All_Positive({{"the modulus of elasticity", sec.rd_ElasticModulus}}))
+        return;
     const bool top_only = shape == 4 || shape == 5 || shape == 7 || shape == 8;
     if (elastic_plastic) {
         if (!Read_Values(sec.rd_MomentCapacityTop)) return;
@@ -474,43 +514,73 @@ void Read_Elastic_Shape(bool elastic_plastic) {
 
     bool ok = true;
     bool aisc_pipe = false;
+    // Every size, area and inertia the shape reads must be above 0.
     switch (shape) {
     case 1:
-        ok = Read_Each(sec.rd_WidthTop, sec.rd_WidthBottom, sec.rd_DepthTop, sec.rd_DepthBottom);
+        ok = Read_Each(sec.rd_WidthTop, sec.rd_WidthBottom, sec.rd_DepthTop, sec.rd_DepthBottom) &&
+             All_Positive({{"the width at the top", sec.rd_WidthTop},
+                           {"the width at the bottom", sec.rd_WidthBottom},
+                           {"the depth at the top", sec.rd_DepthTop},
+                           {"the depth at the bottom", sec.rd_DepthBottom}});
         break;
     case 2:
     case 6:
-        ok = Read_Each(sec.rd_WidthTop, sec.rd_WidthBottom);
+        ok = Read_Each(sec.rd_WidthTop, sec.rd_WidthBottom) &&
+             All_Positive({{"the diameter at the top", sec.rd_WidthTop},
+                           {"the diameter at the bottom", sec.rd_WidthBottom}});
         break;
     case 3:
-        ok = Read_Each(sec.rd_WidthTop, sec.rd_WidthBottom, sec.rd_DepthTop, sec.rd_DepthBottom);
+        ok = Read_Each(sec.rd_WidthTop, sec.rd_WidthBottom, sec.rd_DepthTop, sec.rd_DepthBottom) &&
+             All_Positive({{"the diameter at the top", sec.rd_WidthTop},
+                           {"the diameter at the bottom", sec.rd_WidthBottom},
+                           {"the wall thickness at the top", sec.rd_DepthTop},
+                           {"the wall thickness at the bottom", sec.rd_DepthBottom}});
         break;
     case 4:
     case 5:
         ok = Read_Each(sec.rd_WidthTop, sec.rd_DepthTop, sec.rd_FlangeThickness,
-                       sec.rd_WebThickness);
+                       sec.rd_WebThickness) &&
+             All_Positive({{"the flange width", sec.rd_WidthTop},
+                           {"the section depth", sec.rd_DepthTop},
+                           {"the flange thickness", sec.rd_FlangeThickness},
+                           {"the web thickness", sec.rd_WebThickness}});
         break;
     default: // 7, 8: an AISC shape by its designation
         ok = Read_Each(sec.i_AISCType, sec.i_AISCShapeNumber) &&
              Read_Text_Line(sec.AISCSectionType) && Read_Text_Line(sec.AISCSectionName);
         if (!ok) break;
         aisc_pipe = sec.i_AISCType == 12;
-        ok = aisc_pipe ? Read_Each(sec.rd_WidthTop, sec.rd_DepthTop)
+        ok = aisc_pipe ? Read_Each(sec.rd_WidthTop, sec.rd_DepthTop) &&
+                             All_Positive({{"the diameter", sec.rd_WidthTop},
+                                           {"the wall thickness", sec.rd_DepthTop}})
                        : Read_Each(sec.rd_WidthTop, sec.rd_DepthTop, sec.rd_FlangeThickness,
-                                   sec.rd_WebThickness);
+                                   sec.rd_WebThickness) &&
+                             All_Positive({{"the flange width", sec.rd_WidthTop},
+                                           {"the section depth", sec.rd_DepthTop},
+                                           {"the flange thickness", sec.rd_FlangeThickness},
+                                           {"the web thickness", sec.rd_WebThickness}});
         break;
     }
     if (!ok) return;
     if (top_only) {
-        if (!Read_Each(sec.rd_AreaTop, sec.rd_InertiaTop)) return;
+        if (!Read_Each(sec.rd_AreaTop, sec.rd_InertiaTop) ||
+            !All_Positive(
+                {{"the area", sec.rd_AreaTop}, {"the moment of inertia", sec.rd_InertiaTop}}))
+            return;
         sec.rd_DepthBottom = sec.rd_DepthTop;
         sec.rd_AreaBottom = sec.rd_AreaTop;
         sec.rd_InertiaBottom = sec.rd_InertiaTop;
     } else if (!Read_Each(sec.rd_AreaTop, sec.rd_AreaBottom, sec.rd_InertiaTop,
-                          sec.rd_InertiaBottom)) {
+                          sec.rd_InertiaBottom) ||
+               !All_Positive({{"the area at the top", sec.rd_AreaTop},
+                              {"the area at the bottom", sec.rd_AreaBottom},
+                              {"the moment of inertia at the top", sec.rd_InertiaTop},
+                              {"the moment of inertia at the bottom", sec.rd_InertiaBottom}})) {
         return;
     }
-    if (shape == 6 && !Read_Values(sec.rd_Diameter)) return;
+    if (shape == 6 && (!Read_Values(sec.rd_Diameter) ||
+                       !All_Positive({{"the drilled-hole diameter", sec.rd_Diameter}})))
+        return;
     if (elastic_plastic) sec.b_MomentCapacityGiven = sec.rd_MomentCapacityTop > 0.0;
 
     // SI: only the dimensions that this shape has read are divided.

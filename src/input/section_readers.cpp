@@ -3,8 +3,10 @@
 // sub-readers), the pile-property depth table and the total pile length.
 // Writes `Sections`: the records, `Num_Sections`, `i_CurrentSection`, `Num_SectionDepths`,
 // `rd_PileLength` and the depth table.
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/pile_sections.h"
 #include "common/text.h"
@@ -12,6 +14,7 @@
 #include "input/block_values.h"
 #include "input/line_source.h"
 #include "input/section_material_readers.h"
+#include "input/usable_values.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
 #include "output/report.h"
@@ -31,6 +34,47 @@ std::string I0(long long value) {
     return Format_Integer_Minimal(value);
 }
 
+// Checks of the values a section's own lines give (Input Data Error 93), as read.
+
+/// `what` of section s ("the diameter") must be above 0.
+bool Positive(int32_t s, std::string_view what, double value) {
+    return Usable_Positive("SECTIONS", std::string(what) + " of section " + I0(s), value);
+}
+
+/// Every listed value of section s must be above 0.
+bool All_Positive(int32_t s, std::initializer_list<std::pair<std::string_view, double>> values) {
+    return Usable_All_Positive("SECTIONS", " of section " + I0(s), values);
+}
+
+/// A wall of a pipe: above 0 and no more than half its diameter.
+bool Usable_Wall(int32_t s, std::string_view what, double wall, double diameter) {
+    if (!Positive(s, what, wall)) return false;
+    if (wall <= diameter / 2.0) return true;
+    Input_Error_Unusable("SECTIONS", std::string(what) + " of section " + I0(s), wall);
+    return false;
+}
+
+/// An H shape: sizes above 0, and flanges that leave room for the web.
+bool Usable_H_Shape(int32_t s, std::string_view prefix, double width, double depth, double flange,
+                    double web) {
+    const std::string p(prefix);
+    if (!All_Positive(s, {{p + "flange width", width},
+                          {p + "section depth", depth},
+                          {p + "flange thickness", flange},
+                          {p + "web thickness", web}}))
+        return false;
+    if (2.0 * flange < depth) return true;
+    Input_Error_Unusable("SECTIONS", p + "flange thickness of section " + I0(s), flange);
+    return false;
+}
+
+/// A hole inside a section (a void): none (0) or smaller than the section.
+bool Usable_Void(int32_t s, double void_diameter, double diameter) {
+    if (void_diameter >= 0.0 && void_diameter < diameter) return true;
+    Input_Error_Unusable("SECTIONS", "the void diameter of section " + I0(s), void_diameter);
+    return false;
+}
+
 /// The core of a type-3 section (after its casing lines).
 bool Read_Core_Lines(PileSection& sec, int32_t s) {
     RuntimeFile.line("Reading core property data for Section " + I0(s));
@@ -46,14 +90,20 @@ bool Read_Core_Lines(PileSection& sec, int32_t s) {
     bool pipe = false;
     auto read_h_shape = [&] {
         if (!Read_Each(sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
-                       sec.rd_WebThickness))
+                       sec.rd_WebThickness) ||
+            !Usable_H_Shape(s, "the core ", sec.rd_SectionWidth, sec.rd_SectionDepth,
+                            sec.rd_FlangeThickness, sec.rd_WebThickness))
             return false;
         Divide_If_SI(1000.0, sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
                      sec.rd_WebThickness);
         return true;
     };
     auto read_pipe = [&] {
-        if (!Read_Each(sec.rd_CoreDiameter, sec.rd_CoreWallThickness)) return false;
+        if (!Read_Each(sec.rd_CoreDiameter, sec.rd_CoreWallThickness) ||
+            !Positive(s, "the core diameter", sec.rd_CoreDiameter) ||
+            !Usable_Wall(s, "the core wall thickness", sec.rd_CoreWallThickness,
+                         sec.rd_CoreDiameter))
+            return false;
         Divide_If_SI(1000.0, sec.rd_CoreDiameter, sec.rd_CoreWallThickness);
         pipe = true;
         return true;
@@ -71,14 +121,19 @@ bool Read_Core_Lines(PileSection& sec, int32_t s) {
             !Read_Text_Line(sec.AISCSectionType) || !Read_Text_Line(sec.AISCSectionName))
             return false;
         if (!(sec.i_AISCType == 12 ? read_pipe() : read_h_shape())) return false;
-        if (!Read_Each(sec.rd_CoreAISCArea, sec.rd_CoreAISCInertia, sec.rd_CoreAISCModulus))
+        if (!Read_Each(sec.rd_CoreAISCArea, sec.rd_CoreAISCInertia, sec.rd_CoreAISCModulus) ||
+            !All_Positive(s, {{"the core area", sec.rd_CoreAISCArea},
+                              {"the core moment of inertia", sec.rd_CoreAISCInertia}}))
             return false;
         Divide_If_SI(1.0e6, sec.rd_CoreAISCArea);
         Divide_If_SI(1.0e12, sec.rd_CoreAISCInertia);
         Divide_If_SI(1.0e9, sec.rd_CoreAISCModulus);
         break;
     }
-    if (!Read_Each(sec.rd_CoreFy, sec.rd_CoreModulus)) return false;
+    if (!Read_Each(sec.rd_CoreFy, sec.rd_CoreModulus) ||
+        !All_Positive(s, {{"the core yield stress", sec.rd_CoreFy},
+                          {"the core modulus of elasticity", sec.rd_CoreModulus}}))
+        return false;
     sec.b_FillCoreWithConcrete = false;
     if (pipe) {
         if (!Read_Text_Line(buffer)) return false;
@@ -93,6 +148,9 @@ bool Read_Core_Lines(PileSection& sec, int32_t s) {
 bool Read_MEI_Curves(PileSection& sec, int32_t s) {
     int32_t curves = 0;
     if (!Read_Values(curves)) return false;
+    if (!Usable_Count("SECTIONS", "the number of moment-curvature curves of section " + I0(s),
+                      curves))
+        return false;
     if (curves > kMaxMEICurves) {
         Input_Error_Capacity("moment-curvature curves of section " + I0(s), curves, kMaxMEICurves);
         return false;
@@ -101,6 +159,11 @@ bool Read_MEI_Curves(PileSection& sec, int32_t s) {
     for (int32_t j = 1; j <= curves; ++j) {
         int32_t points = 0;
         if (!Read_Each(sec.MEI_Thrust(j), points)) return false;
+        if (!Usable_Count("SECTIONS",
+                          "the number of points of moment-curvature curve " + I0(j) +
+                              " of section " + I0(s),
+                          points))
+            return false;
         if (points > kMaxMEIPoints) {
             Input_Error_Capacity("points of moment-curvature curve " + I0(j) + " of section " +
                                      I0(s),
@@ -125,24 +188,34 @@ bool Read_MEI_Curves(PileSection& sec, int32_t s) {
 }
 
 /// The lines of an AISC shape pile (types 17, 18) after the shear capacity.
-bool Read_AISC_Pile(PileSection& sec) {
+bool Read_AISC_Pile(PileSection& sec, int32_t s) {
     sec.b_HasCore = false;
     if (!Read_Each(sec.i_AISCType, sec.i_AISCShapeNumber) || !Read_Text_Line(sec.AISCSectionType) ||
         !Read_Text_Line(sec.AISCSectionName))
         return false;
     if (sec.i_AISCType == 12) {
-        if (!Read_Each(sec.rd_Diameter, sec.rd_WallThickness)) return false;
+        if (!Read_Each(sec.rd_Diameter, sec.rd_WallThickness) ||
+            !Positive(s, "the diameter", sec.rd_Diameter) ||
+            !Usable_Wall(s, "the wall thickness", sec.rd_WallThickness, sec.rd_Diameter))
+            return false;
         Divide_If_SI(1000.0, sec.rd_Diameter, sec.rd_WallThickness);
         sec.b_HasCore = true;
     } else {
         if (!Read_Each(sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
-                       sec.rd_WebThickness))
+                       sec.rd_WebThickness) ||
+            !Usable_H_Shape(s, "the ", sec.rd_SectionWidth, sec.rd_SectionDepth,
+                            sec.rd_FlangeThickness, sec.rd_WebThickness))
             return false;
         Divide_If_SI(1000.0, sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
                      sec.rd_WebThickness);
     }
     if (!Read_Each(sec.rd_AreaTop, sec.rd_InertiaTop, sec.rd_PlasticModulus, sec.rd_SteelFy,
-                   sec.rd_SteelModulus))
+                   sec.rd_SteelModulus) ||
+        !All_Positive(s, {{"the area", sec.rd_AreaTop},
+                          {"the moment of inertia", sec.rd_InertiaTop},
+                          {"the plastic modulus", sec.rd_PlasticModulus},
+                          {"the steel yield stress", sec.rd_SteelFy},
+                          {"the steel modulus of elasticity", sec.rd_SteelModulus}}))
         return false;
     Divide_If_SI(1.0e6, sec.rd_AreaTop);
     Divide_If_SI(1.0e12, sec.rd_InertiaTop);
@@ -178,12 +251,15 @@ bool Read_Section_Lines(PileSection& sec, int32_t s) {
         return true;
     };
 
-    if (!Read_Values(sec.rd_Length)) return false;
+    if (!Read_Values(sec.rd_Length) || !Positive(s, "the length", sec.rd_Length)) return false;
     if (type != 11 && !shear_line()) return false;
 
     switch (type) {
     case 0:
-        if (!Read_Each(sec.rd_SectionDepth, sec.rd_SectionWidth)) return false;
+        if (!Read_Each(sec.rd_SectionDepth, sec.rd_SectionWidth) ||
+            !All_Positive(s, {{"the section depth", sec.rd_SectionDepth},
+                              {"the section width", sec.rd_SectionWidth}}))
+            return false;
         sec.rd_Diameter = sec.rd_SectionDepth;
         Divide_If_SI(1000.0, sec.rd_SectionDepth, sec.rd_SectionWidth, sec.rd_Diameter);
         if (!call(Read_Concrete_Properties) || !call(Read_Rebar_Properties) ||
@@ -191,7 +267,8 @@ bool Read_Section_Lines(PileSection& sec, int32_t s) {
             return false;
         break;
     case 1:
-        if (!Read_Values(sec.rd_Diameter)) return false;
+        if (!Read_Values(sec.rd_Diameter) || !Positive(s, "the diameter", sec.rd_Diameter))
+            return false;
         Divide_If_SI(1000.0, sec.rd_Diameter);
         if (!call(Read_Concrete_Properties) || !call(Read_Rebar_Properties) ||
             !call(Read_Confinement_Properties))
@@ -200,7 +277,12 @@ bool Read_Section_Lines(PileSection& sec, int32_t s) {
     case 2:
     case 3:
     case 4:
-        if (!Read_Each(sec.rd_Diameter, sec.rd_WallThickness, sec.rd_SteelFy, sec.rd_SteelModulus))
+        if (!Read_Each(sec.rd_Diameter, sec.rd_WallThickness, sec.rd_SteelFy,
+                       sec.rd_SteelModulus) ||
+            !Positive(s, "the diameter", sec.rd_Diameter) ||
+            !Usable_Wall(s, "the wall thickness", sec.rd_WallThickness, sec.rd_Diameter) ||
+            !All_Positive(s, {{"the steel yield stress", sec.rd_SteelFy},
+                              {"the steel modulus of elasticity", sec.rd_SteelModulus}}))
             return false;
         Divide_If_SI(1000.0, sec.rd_Diameter, sec.rd_WallThickness);
         if (type == 3 && !Read_Core_Lines(sec, s)) return false;
@@ -209,20 +291,34 @@ bool Read_Section_Lines(PileSection& sec, int32_t s) {
         break;
     case 5:
     case 9:
-        if (!Read_Values(sec.rd_Diameter)) return false;
+        if (!Read_Values(sec.rd_Diameter) ||
+            !Positive(s, type == 5 ? "the diameter" : "the width", sec.rd_Diameter))
+            return false;
         Divide_If_SI(1000.0, sec.rd_Diameter);
         break;
     case 6:
     case 10:
-        if (!Read_Each(sec.rd_Diameter, sec.rd_VoidDiameter)) return false;
+        if (!Read_Each(sec.rd_Diameter, sec.rd_VoidDiameter) ||
+            !Positive(s, type == 6 ? "the diameter" : "the width", sec.rd_Diameter) ||
+            !Usable_Void(s, sec.rd_VoidDiameter, sec.rd_Diameter))
+            return false;
         Divide_If_SI(1000.0, sec.rd_Diameter, sec.rd_VoidDiameter);
         break;
     case 7:
-        if (!Read_Each(sec.rd_Diameter, sec.rd_CornerChamfer)) return false;
+        if (!Read_Each(sec.rd_Diameter, sec.rd_CornerChamfer) ||
+            !Positive(s, "the width", sec.rd_Diameter) ||
+            !Usable_Not_Negative("SECTIONS", "the corner chamfer of section " + I0(s),
+                                 sec.rd_CornerChamfer))
+            return false;
         Divide_If_SI(1000.0, sec.rd_Diameter, sec.rd_CornerChamfer);
         break;
     case 8:
-        if (!Read_Each(sec.rd_Diameter, sec.rd_VoidDiameter, sec.rd_CornerChamfer)) return false;
+        if (!Read_Each(sec.rd_Diameter, sec.rd_VoidDiameter, sec.rd_CornerChamfer) ||
+            !Positive(s, "the width", sec.rd_Diameter) ||
+            !Usable_Void(s, sec.rd_VoidDiameter, sec.rd_Diameter) ||
+            !Usable_Not_Negative("SECTIONS", "the corner chamfer of section " + I0(s),
+                                 sec.rd_CornerChamfer))
+            return false;
         Divide_If_SI(1000.0, sec.rd_Diameter, sec.rd_VoidDiameter, sec.rd_CornerChamfer);
         break;
     case 11:
@@ -233,20 +329,25 @@ bool Read_Section_Lines(PileSection& sec, int32_t s) {
         if (!call(Read_Elastic_Plastic_Section)) return false;
         break;
     case 13:
-        if (!Read_Values(sec.rd_Diameter)) return false;
+        if (!Read_Values(sec.rd_Diameter) || !Positive(s, "the diameter", sec.rd_Diameter))
+            return false;
         Divide_If_SI(1000.0, sec.rd_Diameter);
         if (!Read_MEI_Curves(sec, s)) return false;
         break;
     case 15:
     case 16:
         if (!Read_Each(sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
-                       sec.rd_WebThickness, sec.rd_SteelFy, sec.rd_SteelModulus))
+                       sec.rd_WebThickness, sec.rd_SteelFy, sec.rd_SteelModulus) ||
+            !Usable_H_Shape(s, "the ", sec.rd_SectionWidth, sec.rd_SectionDepth,
+                            sec.rd_FlangeThickness, sec.rd_WebThickness) ||
+            !All_Positive(s, {{"the steel yield stress", sec.rd_SteelFy},
+                              {"the steel modulus of elasticity", sec.rd_SteelModulus}}))
             return false;
         Divide_If_SI(1000.0, sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
                      sec.rd_WebThickness);
         break;
     default: // 17, 18
-        if (!Read_AISC_Pile(sec)) return false;
+        if (!Read_AISC_Pile(sec, s)) return false;
         break;
     }
     // The prestressed sections read their concrete and strands after the geometry.

@@ -19,6 +19,7 @@
 #include "common/tip_shear.h"
 #include "input/line_source.h"
 #include "input/reader_blocks.h"
+#include "input/usable_values.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
 #include "output/report.h"
@@ -39,6 +40,12 @@ bool Fits(std::string_view block, int32_t count, int32_t capacity) {
     if (count <= capacity) return true;
     Input_Error_Capacity(block, count, capacity);
     return false;
+}
+
+/// A count of a block's rows: 0 or more (93), and within the table (90).
+bool Count_Fits(std::string_view keyword, std::string_view item, std::string_view rows,
+                int32_t count, int32_t capacity) {
+    return Usable_Count(keyword, item, count) && Fits(rows, count, capacity);
 }
 
 /// The limit message of the further analyses' step counts: no error code, reading goes on.
@@ -101,7 +108,9 @@ void Read_Axial_Thrust_Loads(bool with_mode) {
 void Read_Tip_Shear() {
     int32_t count = 0;
     if (!Read_Values({count})) return;
-    if (!Fits("points of the TIP SHEAR block", count, kMaxTipShearPoints)) return;
+    if (!Count_Fits("TIP SHEAR", "the number of points", "points of the TIP SHEAR block", count,
+                    kMaxTipShearPoints))
+        return;
     TipShear.Num_Tip_Shear_Points = count;
     if (count < 1) return;
     Progress("Reading tip shear data");
@@ -125,7 +134,9 @@ void Read_PY_Modifiers() {
     auto& t = PYModifierTable;
     int32_t count = 0;
     if (!Read_Values({count})) return;
-    if (!Fits("rows of the p-y modifier block", count, kMaxPYModifierPoints)) return;
+    if (!Count_Fits("GROUP EFFECT FACTORS", "the number of rows", "rows of the p-y modifier block",
+                    count, kMaxPYModifierPoints))
+        return;
     t.Num_PYModifier_Points = count;
     if (!Options.b_UsePYModifiers) return; // the rows fall to the keyword loop
     Progress("Reading p-y multiplier data");
@@ -183,7 +194,9 @@ void Read_PY_Output_Depths() {
         Progress("Reading p-y output depths and optional y-values data");
         int32_t count = 0;
         if (!Read_Values({count})) return;
-        if (!Fits("depths of the DEPTHS OF PRINTED P-Y CURVES block", count, kMaxPYOutputRequests))
+        if (!Count_Fits("DEPTHS OF PRINTED P-Y CURVES", "the number of depths",
+                        "depths of the DEPTHS OF PRINTED P-Y CURVES block", count,
+                        kMaxPYOutputRequests))
             return;
         out.Num_PY_Output_Depths = count;
         for (int32_t c = 1; c <= count; ++c) {

@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "input/block_readers.h"
 #include "input/line_source.h"
+#include "input/usable_values.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
 #include "output/report.h"
@@ -148,6 +149,8 @@ bool Read_Property_Line(const SoilKind& kind, int32_t a, int32_t k, bool top) {
     for (Item item : kind.items) targets.push_back(Target_Of(item, k, a, top, points));
     if (!Read_Values(targets)) return false;
     if (kind.name != "User p-y") return true;
+    // A count of 0 or less reads no point line; the curve then has no point.
+    if (points < 0) points = 0;
     if (points > kMaxUserPYPoints) {
         Input_Error_Capacity("points of a user-input p-y curve in the SOIL LAYERS block", points,
                              kMaxUserPYPoints);
@@ -165,11 +168,11 @@ void Read_Soil_Layers() {
     Write_Lines(RuntimeFile, {"Reading soil layering data"});
     int32_t layers = 0;
     if (!Read_Values({layers})) return;
+    if (!Usable_Count("SOIL LAYERS", "the number of layers", layers)) return;
     if (layers > kMaxLayers) {
         Input_Error_Capacity("layers in the SOIL LAYERS block", layers, kMaxLayers);
         return;
     }
-    if (layers < 0) layers = 0; // no layer read: an empty profile
 
     for (int32_t a = 1; a <= layers; ++a) {
         int32_t code = 0;
@@ -181,6 +184,15 @@ void Read_Soil_Layers() {
         }
         if (kind == nullptr) {
             Input_Error_Type_Code("soil type code of layer " + Format_Integer_Minimal(a), code);
+            return;
+        }
+        // Every layer has a thickness, also once its top is made the bottom of the layer above.
+        const double layer_bottom = S.XLayerBottom(a);
+        if (!(layer_bottom > S.XLayerTop(a)) ||
+            (a > 1 && !(layer_bottom > S.XLayerBottom(a - 1)))) {
+            Input_Error_Unusable("SOIL LAYERS",
+                                 "the bottom depth of layer " + Format_Integer_Minimal(a),
+                                 layer_bottom);
             return;
         }
         S.i_SoilTypeInLayer(a) = code;

@@ -319,6 +319,20 @@ void input_error_block(int number, std::initializer_list<std::string_view> text)
     Set_Error_Code(tag_of(number), 100 + number);
 }
 
+/// How much of a line too long a message quotes.
+constexpr std::size_t kQuotedCharacters = 60;
+
+/// A line of the input quoted in a message, indented by ten blanks: control characters, which
+/// no text line holds, are shown as '?' so that the message stays a line of text.
+std::string quoted_line(std::string_view text) {
+    std::string quoted = "          ";
+    for (char c : trim_right(text)) {
+        const auto u = static_cast<unsigned char>(c);
+        quoted.push_back((u < 0x20 && c != '\t') || u == 0x7F ? '?' : c);
+    }
+    return quoted;
+}
+
 /// A real value for a message line: the report's magnitude-chosen form, always with a point.
 std::string value_text(double value) {
     return std::string(trim(Format_Real_Field(value, 16, '.')));
@@ -392,9 +406,17 @@ void Input_Error_Unreadable(long line_number, std::string_view line_text) {
     }
     const std::string problem = "Problem:  Line " + Format_Integer_Minimal(line_number) +
                                 " of the input data file cannot be read:";
-    const std::string quoted = "          " + std::string(trim_right(line_text));
-    input_error_block(
-        91, {problem, quoted, "Solution: Correct the values on this line of the input data file."});
+    input_error_block(91, {problem, quoted_line(line_text),
+                           "Solution: Correct the values on this line of the input data file."});
+}
+
+void Input_Error_Line_Too_Long(long line_number, std::string_view line_text, std::size_t limit) {
+    const std::string problem = "Problem:  Line " + Format_Integer_Minimal(line_number) +
+                                " of the input data file is longer than " +
+                                Format_Integer_Minimal(static_cast<long long>(limit)) +
+                                " characters. It begins:";
+    input_error_block(91, {problem, quoted_line(line_text.substr(0, kQuotedCharacters)) + " ...",
+                           "Solution: Correct this line of the input data file."});
 }
 
 void Input_Error_Type_Code(std::string_view what, long long code) {
@@ -404,11 +426,23 @@ void Input_Error_Type_Code(std::string_view what, long long code) {
                            "Solution: Correct the code in the input data."});
 }
 
-void Input_Error_Unusable(std::string_view block, std::string_view item, double value) {
-    const std::string problem = "Problem:  The value " + value_text(value) + " of " +
-                                std::string(item) + " in " + std::string(block);
+namespace {
+
+void unusable_block(std::string_view block, std::string_view item, const std::string& value) {
+    const std::string problem =
+        "Problem:  The value " + value + " of " + std::string(item) + " in " + std::string(block);
     input_error_block(93, {problem, "          cannot be used by the analysis.",
                            "Solution: Correct this value in the input data."});
+}
+
+} // namespace
+
+void Input_Error_Unusable(std::string_view block, std::string_view item, double value) {
+    unusable_block(block, item, value_text(value));
+}
+
+void Input_Error_Unusable_Count(std::string_view block, std::string_view item, long long count) {
+    unusable_block(block, item, Format_Integer_Minimal(count));
 }
 
 void Report_Not_Available(std::string_view feature) {

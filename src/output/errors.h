@@ -3,6 +3,7 @@
 // 90 to 93 that every reader uses alike.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -36,12 +37,18 @@ void Input_Error_Capacity(std::string_view block, long long count, long long cap
 /// line that cannot be read, quoted with its number.
 void Input_Error_Unreadable(long line_number, std::string_view line_text);
 
+/// Input Data Error 91 for a line longer than any line of the input data file: quotes its
+/// first characters and names the limit.
+void Input_Error_Line_Too_Long(long line_number, std::string_view line_text, std::size_t limit);
+
 /// Input Data Error 92: a type code that nothing handles; `what` names it ("soil type code of
 /// layer 3"), `code` is the value.
 void Input_Error_Type_Code(std::string_view what, long long code);
 
 /// Input Data Error 93: a value the analysis cannot use.
 void Input_Error_Unusable(std::string_view block, std::string_view item, double value);
+/// Input Data Error 93 for a count (written as an integer).
+void Input_Error_Unusable_Count(std::string_view block, std::string_view item, long long count);
 
 /// A feature whose part of the engine is not available in this build: ends the run with a
 /// clear message naming it (Input Data Error 92 form, code 192).

@@ -9,19 +9,18 @@ namespace tarvo {
 
 bool OutputFile::open(const std::string& path) {
     close();
-    file_ = std::fopen(path.c_str(), "w");
-    if (file_ == nullptr) return false;
+    failed_ = false;
     path_ = path;
-    return true;
+    file_ = std::fopen(path.c_str(), "w");
+    return file_ != nullptr;
 }
 
 void OutputFile::close() {
     if (file_ != nullptr) {
         end_open_line(); // a line left open is still a complete line of the file
-        std::fclose(file_);
+        if (std::fclose(file_) != 0) failed_ = true;
         file_ = nullptr;
     }
-    path_.clear();
     current_.clear();
     open_line_ = false;
 }
@@ -30,16 +29,18 @@ void OutputFile::restart() {
     current_.clear();
     open_line_ = false;
     if (file_ == nullptr) return;
-    std::fflush(file_);
-    // Truncate as well as rewind: what was written before must not survive past the end of
-    // what is written after.
-    if (ftruncate(fileno(file_), 0) != 0) {
-        // The descriptor cannot be truncated (not a regular file): start it anew by name.
-        std::FILE* again = std::freopen(path_.c_str(), "w", file_);
-        file_ = again;
+    // What was written before is dropped, so a failure to write it is no failure of the file:
+    // the file starts anew. Truncate as well as rewind: what was written before must not
+    // survive past the end of what is written after.
+    failed_ = false;
+    if (std::fflush(file_) == 0 && ftruncate(fileno(file_), 0) == 0) {
+        std::rewind(file_);
         return;
     }
-    std::rewind(file_);
+    // The descriptor cannot be truncated (not a regular file) or its buffer not written: start
+    // it anew by name.
+    file_ = std::freopen(path_.c_str(), "w", file_);
+    if (file_ == nullptr) failed_ = true;
 }
 
 void OutputFile::write(std::string_view text) {
@@ -60,8 +61,9 @@ void OutputFile::new_line() {
 void OutputFile::end_open_line() {
     if (!open_line_) return;
     if (file_ != nullptr) {
-        std::fwrite(current_.data(), 1, current_.size(), file_);
-        std::fputc('\n', file_);
+        if (std::fwrite(current_.data(), 1, current_.size(), file_) != current_.size() ||
+            std::fputc('\n', file_) == EOF)
+            failed_ = true;
     }
     current_.clear();
     open_line_ = false;
@@ -75,7 +77,7 @@ void OutputFile::tab_to(int column) {
 }
 
 void OutputFile::flush() {
-    if (file_ != nullptr) std::fflush(file_);
+    if (file_ != nullptr && std::fflush(file_) != 0) failed_ = true;
 }
 
 } // namespace tarvo

@@ -3,6 +3,10 @@
 //
 // A line is "open" after a piece was written without ending it. `new_line` ends an open line,
 // or writes an empty line when none is open (the line-break rule of the report writers).
+//
+// A write, flush or close that fails (a full device, a closed descriptor) marks the file as
+// failed; the mark stays until the file is opened again, so the end of a run can tell that a
+// file it has closed was not written whole.
 #pragma once
 
 #include <cstdio>
@@ -20,8 +24,13 @@ class OutputFile {
 
     /// Open for writing from the beginning (created when missing). False when it cannot be.
     bool open(const std::string& path);
+    /// Close the file (ending a line left open); a failure to write what was buffered marks it.
     void close();
     bool is_open() const { return file_ != nullptr; }
+    /// True when a write, flush or close of the file failed since it was opened.
+    bool failed() const { return failed_; }
+    /// The name the file was opened with (kept after closing).
+    const std::string& path() const { return path_; }
 
     /// Start the file again from its beginning, dropping what was written.
     void restart();
@@ -39,6 +48,7 @@ class OutputFile {
     /// The 1-based column that the next character would occupy.
     int column() const { return static_cast<int>(current_.size()) + 1; }
     bool line_open() const { return open_line_; }
+    /// Hand what was written to the device; a failure marks the file.
     void flush();
 
   private:
@@ -46,6 +56,7 @@ class OutputFile {
     std::string path_;
     std::string current_;
     bool open_line_ = false;
+    bool failed_ = false;
 };
 
 /// The run's three output files.
