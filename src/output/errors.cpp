@@ -6,6 +6,7 @@
 // Writes to ReportFile and RuntimeFile.
 #include "output/errors.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -333,9 +334,13 @@ std::string quoted_line(std::string_view text) {
     return quoted;
 }
 
-/// A real value for a message line: the report's magnitude-chosen form, always with a point.
+/// A real value for a message line: the shortest text that reads back as the same number
+/// ("-50", "12.5", "1e+07"), always with a point, so the message shows the value as given.
 std::string value_text(double value) {
-    return std::string(trim(Format_Real_Field(value, 16, '.')));
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    if (ec != std::errc()) return std::string(trim(Format_Real_Field(value, 16, '.')));
+    return std::string(text, end);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // API soft clay p-y curves: the soft clay curve with J taken from the soil property table,
 // with its own cyclic listing points and printed block.
 // Reads and writes as the soft clay criterion (soft_clay.h).
+#include <algorithm>
 #include <cmath>
 
 #include "common/options.h"
@@ -52,9 +53,13 @@ void write_api_block(const SoftClayPoint& s) {
     Write_PY_Value("y_50", s.y50, 5, si ? "m" : "in");
     Write_PY_Value("p-multiplier", s.pm, 3);
     Write_PY_Value("y-multiplier", s.ym, 3);
+    // The number of cycles may be left by an earlier run, so it may lie beyond any count: it is
+    // shown at the largest one rather than converted out of range.
     if (cycles)
-        Write_PY_Integer("Number of cycles of loading",
-                         static_cast<int32_t>(std::trunc(Options.rd_Number_of_Cycles)), 12);
+        Write_PY_Integer(
+            "Number of cycles of loading",
+            static_cast<int32_t>(std::min(std::trunc(Options.rd_Number_of_Cycles), 2147483647.0)),
+            12);
     // One pass has a wording of its own; the two-pass labels follow the common pattern.
     Write_PY_Line7(s.i, kPoints, kLine7_Name_API_Soft_Clay, /*two_way=*/true,
                    kLine7_API_Soft_Clay_US, kLine7_API_Soft_Clay_SI);

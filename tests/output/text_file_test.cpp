@@ -40,5 +40,37 @@ TEST_F(TextFile, OpenFailsForAFileThatCannotBeCreated) {
     f.line("dropped"); // harmless on a file that is not open
 }
 
+TEST_F(TextFile, AWriteOrCloseThatFailsMarksTheFileUntilItIsOpenedAgain) {
+    // A full device: the lines go to the buffer, and writing the buffer out fails.
+    OutputFile f;
+    ASSERT_TRUE(f.open("/dev/full"));
+    f.line("a line that never reaches the device");
+    EXPECT_FALSE(f.failed());
+    f.flush();
+    EXPECT_TRUE(f.failed());
+    f.close();
+    EXPECT_TRUE(f.failed());
+    EXPECT_EQ(f.path(), "/dev/full");
+
+    // Closing finds what a flush would have found.
+    ASSERT_TRUE(f.open("/dev/full"));
+    EXPECT_FALSE(f.failed());
+    f.write("left open");
+    f.close();
+    EXPECT_TRUE(f.failed());
+
+    // A restart drops what could not be written: the file starts anew.
+    ASSERT_TRUE(f.open("/dev/full"));
+    f.line("dropped by the restart");
+    f.flush();
+    f.restart();
+    EXPECT_FALSE(f.failed());
+
+    ASSERT_TRUE(f.open(path("fine.out")));
+    f.line("written");
+    f.close();
+    EXPECT_FALSE(f.failed());
+}
+
 } // namespace
 } // namespace tarvo::test
