@@ -21,6 +21,7 @@
 #include "common/units.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
+#include "section/section_blocks.h"
 #include "section/section_driver.h"
 
 namespace tarvo {
@@ -139,7 +140,10 @@ void Set_Section_Unit_Words() {
 // are copied; a count outside the table is refused.
 bool Choose_Thrust_List() {
     auto& w = SectionWork;
-    const bool lrfd = Options.b_UseLRFD;
+    // The LRFD list is built by the echo of the LRFD loads, which a run for bending stiffness
+    // only does not write: such a run takes the thrusts of its AXIAL THRUST LOADING block.
+    const bool lrfd =
+        Options.b_UseLRFD && Options.i_Analysis_Type != Constants.i_Analysis_Type_EIOnly;
     const int32_t n = lrfd ? Loading.Num_LRFD_Thrusts : SectionTables.Num_AxialThrusts;
     for (int32_t r = 1; r <= kMaxThrusts; ++r)
         w.Section_Thrust(r) = lrfd ? Loading.LRFD_Thrust_List(r) : SectionTables.AxialThrust(r);
@@ -191,13 +195,19 @@ void Compute_Section_Properties() {
     w.b_CircularBars = sec.b_CircularRebar;
     w.b_RectangularBars = sec.b_RectangularRebar;
     Set_Section_Unit_Words();
+    w.rd_LoadingAngle = 0.0; // every section is analysed at loading angle 0
     w.i_OuterRegion = 1;
     w.i_ConcreteLaw = 2;
     w.rd_fc = sec.rd_ConcreteFc;
     sec.rd_NomAxialCompCapacity = 0.0;
     sec.rd_NomAxialTensCapacity = 0.0;
 
-    if (type < 11 || type > 13) {
+    const bool moment_curvature = type < 11 || type > 13;
+    if (moment_curvature) {
+        // Set-up block of the type: work area, dimension block, bars, capacities or strands.
+        if (!fn_Section_Dimensions_Usable()) return;
+        if (!Set_Up_Section_Block()) return;
+        if (error_set()) return;
         Report_Not_Available("moment-curvature analysis of section type " +
                              Format_Integer_Minimal(type));
         return;
