@@ -231,10 +231,10 @@ struct SectionWorkArea {
     std::string UnitLabel_SecEI = std::string(8, ' ');
 
     // Capacities, prestress, report layout and curve results of the moment-curvature analysis.
-    double rd_CrackingLoad = 0.0;    // axial tension that cracks the concrete (negative)
-    double rd_NetConcreteArea = 0.0; // concrete area of the cracking load
-    double rd_PrestressForce = 0.0;  // initial prestressing force (lb or kN)
-    double rd_PrestressLoss = 0.0;   // fraction of loss of prestress
+    double rd_CrackingLoad = 0.0;      // axial tension that cracks the concrete (negative)
+    double rd_NetConcreteArea = 0.0;   // concrete area of the cracking load
+    double rd_PrestressForce = 0.0;    // initial prestressing force (lb or kN)
+    double rd_PrestressLoss = 0.0;     // fraction of loss of prestress
     std::string_view MnEstimate_Label; // the PCI moment equation used for the estimate
     // Columns of the moment-curvature table: codes left to right (0 for none), width, gap.
     Array1<int32_t, 14> MC_Column_Codes;

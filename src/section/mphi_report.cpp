@@ -94,8 +94,8 @@ void Report_Run_Message_Definitions(int32_t /*Mode*/) {
              "      reinforcement exceeds 0.005 while simultaneously compressive strain in ",
              "      concrete more than 0.003. See ACI 318, Section 10.3.4.",
              "  Z = depth of tensile zone in concrete section is less than 10 percent of ",
-             "      section depth.",
-             "", "Bending Stiffness (EI) = Computed Bending Moment / Curvature.",
+             "      section depth.", "",
+             "Bending Stiffness (EI) = Computed Bending Moment / Curvature.",
              "Position of neutral axis is measured from edge of compression side of pile.",
              "Compressive stresses and strains are positive in sign.",
              "Tensile stresses and strains are negative in sign."});
@@ -128,8 +128,7 @@ void Set_Moment_Curvature_Columns(int32_t /*Mode*/) {
     if (Options.b_PrintSummaryOnly) return;
     auto& w = SectionWork;
     Write_Lines(ReportFile, {"", ""});
-    ReportFile.write("Axial Thrust Force = " +
-                     Fixed_Field(w.Section_Thrust(w.i_Thrust), 10, 3));
+    ReportFile.write("Axial Thrust Force = " + Fixed_Field(w.Section_Thrust(w.i_Thrust), 10, 3));
     End_With_Unit(w.UnitLabel_SecForce);
     ReportFile.line();
     if (Options.b_PrintNarrowReport) {

@@ -50,10 +50,9 @@ void Area_Error(int32_t number, const char* what, double value) {
     Write_Lines(ReportFile,
                 {"**** Runtime Error No. " + Format_Integer_Minimal(number) + " ****",
                  "An error occurred in the computation of stresses due to prestressing.",
-                 std::string("The computed area of ") + what +
-                     " in the section is less than 0.0.",
-                 "The computed value is " + std::string(trim(Format_Real_Field(
-                                                value, 15, decimal_symbol())))});
+                 std::string("The computed area of ") + what + " in the section is less than 0.0.",
+                 "The computed value is " +
+                     std::string(trim(Format_Real_Field(value, 15, decimal_symbol())))});
     Set_Error_Code(number == 14 ? "RUN00014" : "RUN00015", 200 + number);
 }
 
@@ -80,15 +79,16 @@ void Write_Loss_Block(const LossBlock& b) {
     Fixed_Line("Compressive Strain in Concrete After Losses", b.eps_c, 12, 7);
     Fixed_Line("Tensile Strain in Steel After Losses", b.eps_s, 12, 7);
     Fixed_Line("Axial Tension Load for Cracking of Concrete", w.rd_CrackingLoad, 12, 3, force);
-    ReportFile.line();
-    Section_Heading("Estimated Structural Capacities Computed Using PCI Equations:");
+    Write_Lines(ReportFile, {"", "Estimated Structural Capacities Computed Using PCI Equations:",
+                             Dashes(61), ""});
     Fixed_Line("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", b.Pn, 12, 3, force);
     Fixed_Line("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", b.N, 12, 3, force);
     Fixed_Line("Axial Capacity in Tension, Nt = As fpu", b.Nt, 12, 3, force);
     Fixed_Line("Nom. Moment Capacity, " + std::string(trim(w.MnEstimate_Label)), b.Mn, 12, 3,
                UnitLabels.UnitLabel_MomentKip);
     Write_Lines(ReportFile,
-                {"", "Note:  The estimate of nominal moment capacity is based on equations that    ",
+                {"",
+                 "Note:  The estimate of nominal moment capacity is based on equations that    ",
                  "assume compressive strength of concrete is 6,000 psi (41.4 MPa), the value   ",
                  "of prestress after losses is 700 psi (4.83 MPa), and axial thrust force is   ",
                  "zero. When input values for these factors are different, the estimated value ",

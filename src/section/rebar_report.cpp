@@ -106,11 +106,10 @@ void Report_Rebar_Positions() {
     double spacing = 0.0;
     int32_t a = 0, b = 0;
     Find_Minimum_Bar_Spacing(spacing, a, b);
-    const std::string first =
-        us ? "Minimum spacing between any two bars not equal to zero = " +
-                 Fixed_Or_Shortest(spacing, 6, 3) + " inches"
-           : "Minimum spacing between any two bars not equal to zero = " +
-                 Fixed_Or_Shortest(1000.0 * spacing, 6, 2) + " millimeters";
+    const std::string first = us ? "Minimum spacing between any two bars not equal to zero = " +
+                                       Fixed_Or_Shortest(spacing, 6, 3) + " inches"
+                                 : "Minimum spacing between any two bars not equal to zero = " +
+                                       Fixed_Or_Shortest(1000.0 * spacing, 6, 2) + " millimeters";
     Write_Lines(ReportFile, {first,
                              "between bars " + Format_Integer_Minimal(a) + " and " +
                                  Format_Integer_Minimal(b) + ".",

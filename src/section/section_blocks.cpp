@@ -78,6 +78,12 @@ void Ratio_Line(std::string_view label, double value) {
     Fixed_Line(label, value, 12, 2, "percent");
 }
 
+// Bars on a circle: the layout flag of a section that has bars ("No rebar" leaves the flag of
+// the section read before).
+bool Circle_Bars(const PileSection& sec) {
+    return sec.b_CircularRebar && sec.Num_SectionBars > 0;
+}
+
 // Work bars of a reinforced section (types 0 to 3): counts, materials, diameters and areas,
 // and positions. Bars on a circle of a shaft are placed again in the region inside the casing;
 // false when that placement fails.
@@ -97,14 +103,14 @@ bool Set_Up_Bars(PileSection& sec, int32_t type, BlockValues& v) {
         v.As += w.Bar_Area(i);
     }
 
-    const bool circle = sec.b_CircularRebar && type >= 1;
+    // A section without bars places none, whatever layout flag an earlier section left.
+    const bool circle = Circle_Bars(sec) && type >= 1;
     if (circle) {
         const double region =
             type == 1 ? sec.rd_Diameter : sec.rd_Diameter - 2.0 * sec.rd_WallThickness;
         bool ok = false;
         Position_Bars_In_Circle(sec.Sec_BarX, sec.Sec_BarY, region, sec.rd_ConcreteCover,
-                                sec.rd_RebarDiameter, sec.Num_BarBundles, sec.i_BarsPerBundle,
-                                ok);
+                                sec.rd_RebarDiameter, sec.Num_BarBundles, sec.i_BarsPerBundle, ok);
         if (!ok) return false;
     }
     // Bars on a circle of a shaft are offset by the cage offset here; the reader placed every
@@ -118,8 +124,9 @@ bool Set_Up_Bars(PileSection& sec, int32_t type, BlockValues& v) {
         int32_t a = 1, b = 2;
         if (sec.i_BarsPerBundle == 2) a = 2, b = 3;
         if (sec.i_BarsPerBundle == 3) a = 2, b = 4;
-        v.spacing = std::hypot(sec.Sec_BarX(a) - sec.Sec_BarX(b), sec.Sec_BarY(a) - sec.Sec_BarY(b)) -
-                    sec.rd_RebarDiameter;
+        v.spacing =
+            std::hypot(sec.Sec_BarX(a) - sec.Sec_BarX(b), sec.Sec_BarY(a) - sec.Sec_BarY(b)) -
+            sec.rd_RebarDiameter;
     }
     return true;
 }
@@ -203,9 +210,9 @@ void Type_0(PileSection& sec, BlockValues& v) {
     Bar_Count_Line("Number of Reinforcing Bars", sec.Num_SectionBars);
     Bar_Stress_Lines(sec);
     Echo_Real_Line("Compressive Strength of Concrete", sec.rd_ConcreteFc, Record_Stress_Unit());
-    const double rupture = US() ? -7.5 * std::sqrt(sec.rd_ConcreteFc)
-                                : -51.7106796825 * std::sqrt(1000.0 * sec.rd_ConcreteFc /
-                                                             6894.757291);
+    const double rupture =
+        US() ? -7.5 * std::sqrt(sec.rd_ConcreteFc)
+             : -51.7106796825 * std::sqrt(1000.0 * sec.rd_ConcreteFc / 6894.757291);
     Echo_Real_Line("Modulus of Rupture of Concrete", rupture, Record_Stress_Unit());
     Echo_Real_Line("Gross Area of Pile", v.gross, Area_Unit());
     Echo_Real_Line("Total Area of Reinforcing Steel", v.As, Area_Unit());
@@ -233,7 +240,7 @@ void Type_1(PileSection& sec, BlockValues& v) {
     Echo_Real_Line("Gross Area of Shaft", v.gross, Area_Unit());
     Echo_Real_Line("Total Area of Reinforcing Steel", v.As, Area_Unit());
     Ratio_Line("Area Ratio of Steel Reinforcement ", v.ratio);
-    if (sec.b_CircularRebar) Spacing_Lines(sec, v);
+    if (Circle_Bars(sec)) Spacing_Lines(sec, v);
     Offset_Line(sec);
     if (sec.b_Confined) {
         Confinement_Lines(sec);
@@ -265,7 +272,7 @@ void Type_2(PileSection& sec, BlockValues& v) {
     Echo_Real_Line("Elastic Modulus of Casing", sec.rd_SteelModulus, Record_Stress_Unit());
     Bar_Count_Line("Number of Reinforcing Bars", sec.Num_SectionBars);
     Echo_Real_Line("Area of Single Reinforcing Bar", sec.rd_RebarArea, Area_Unit());
-    if (sec.b_CircularRebar) Spacing_Lines(sec, v);
+    if (Circle_Bars(sec)) Spacing_Lines(sec, v);
     Offset_Line(sec);
     Bar_Stress_Lines(sec);
     Echo_Real_Line("Gross Area of Pile", v.gross, Area_Unit());
@@ -331,8 +338,7 @@ void Set_Up_Core(const PileSection& sec, BlockValues& v, double& Acore) {
             v.core_inertia = sec.rd_CoreAISCInertia;
             v.core_area_printed = sec.rd_CoreAISCArea;
         } else if (strong) {
-            v.core_inertia =
-                bf * d * d * d / 12.0 - (bf - tw) * std::pow(d - 2.0 * tf, 3.0) / 12.0;
+            v.core_inertia = bf * d * d * d / 12.0 - (bf - tw) * std::pow(d - 2.0 * tf, 3.0) / 12.0;
         } else {
             v.core_inertia = 2.0 * tf * bf * bf * bf / 12.0 + (d - 2.0 * tf) * tw * tw * tw / 12.0;
         }
@@ -390,7 +396,7 @@ void Type_3(PileSection& sec, BlockValues& v) {
     if (sec.Num_SectionBars >= 1) {
         Echo_Real_Line("Area of Single Reinforcing Bar", sec.rd_RebarArea, Area_Unit());
         Echo_Real_Line("Area of All Reinforcing Bars", v.As, Area_Unit());
-        if (sec.b_CircularRebar) {
+        if (Circle_Bars(sec)) {
             Spacing_Lines(sec, v);
             Offset_Line(sec);
             Bar_Stress_Lines(sec);
@@ -608,7 +614,7 @@ bool fn_Section_Dimensions_Usable() {
         if (!(sec.rd_SectionWidth > 0.0)) return refuse("the width", sec.rd_SectionWidth);
         return true;
     }
-    if (type >= 1 && type <= 10) {
+    if (type >= 1 && type <= 10 && type != 4) {
         if (!(sec.rd_Diameter > 0.0))
             return refuse(type <= 6 ? "the diameter" : "the width", sec.rd_Diameter);
         return true;
@@ -629,8 +635,10 @@ bool Set_Up_Section_Block() {
     auto& w = SectionWork;
     PileSection& sec = Sections.PileSections(Sections.i_CurrentSection);
     int32_t type = sec.i_SectionType;
-    if ((type == 17 || type == 18) && sec.i_AISCType == 12) Set_Law_Codes(4);
-    else Set_Law_Codes(type);
+    if ((type == 17 || type == 18) && sec.i_AISCType == 12)
+        Set_Law_Codes(4);
+    else
+        Set_Law_Codes(type);
 
     if (type >= 0 && type <= 3) {
         // Shafts of types 2 and 3 hold no core or casing values of an earlier section.

@@ -54,16 +54,15 @@ TEST_F(AxialCapacity, RectangularExampleByHand) {
     EXPECT_NEAR(w.rd_TotalBarArea, 3.16, 1e-12);
     EXPECT_NEAR(w.rd_NetConcreteArea, 140.84, 1e-12);
     const std::string col56(55 - 51, ' ');
-    EXPECT_EQ(report(),
-              (std::vector<std::string>{
-                  "", "Axial Structural Capacities:", "----------------------------", "",
-                  "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As" + col56 +
-                      "=      668.456 kips    ",
-                  "Tensile Load for Cracking of Concrete" + std::string(18, ' ') +
-                      "=      -69.149 kips    ",
-                  "Nominal Axial Tensile Capacity" + std::string(25, ' ') +
-                      "=     -189.600 kips    ",
-                  "", ""}));
+    EXPECT_EQ(report(), (std::vector<std::string>{
+                            "", "Axial Structural Capacities:", "----------------------------", "",
+                            "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As" + col56 +
+                                "=      668.456 kips    ",
+                            "Tensile Load for Cracking of Concrete" + std::string(18, ' ') +
+                                "=      -69.149 kips    ",
+                            "Nominal Axial Tensile Capacity" + std::string(25, ' ') +
+                                "=     -189.600 kips    ",
+                            "", ""}));
 }
 
 // Shaft 36 in with a 0.5 in casing (36 ksi), 8 bars of 1 in2, core steel 10 in2 (50 ksi) of a
