@@ -189,6 +189,10 @@ void Write_PY_Depth_Lines(int32_t i_Layer, double xv, int layer_width) {
 void Write_PY_Slope_Lines(double z) {
     Write_PY_Value("Equiv. depth of p-y curve below ground surface", listed_depth(z), 3,
                    depth_word());
+    Write_PY_Angle_Lines();
+}
+
+void Write_PY_Angle_Lines() {
     Write_PY_Value("Ground slope angle", BatterSlope.GroundSlopeAngle * kDegreesPerRadian, 3,
                    "degrees");
     Write_PY_Value("Pile batter angle", BatterSlope.PileBatterAngle * kDegreesPerRadian, 3,

@@ -47,7 +47,7 @@ constexpr CodeEntry kCodes[kNumSoilTypeCodes] = {
     {nullptr, true, false, Rock::CountedAfter},                     // 12 Piedmont
     {nullptr, true, false, Rock::CountedAfter},                     // 13 MassRock
     {nullptr, true, false, Rock::No},                               // 14 KS Loess
-    {nullptr, true, true, Rock::No},                                // 15 Cem Silt
+    {Compute_PY_Cemented_Silt, true, true, Rock::No},               // 15 Cem Silt
     {Compute_PY_Elastic_Subgrade, true, false, Rock::CountedAfter}, // 16 Elast SG
     {Compute_PY_User_Curves, true, false, Rock::No},                // 17 User p-y
     {nullptr, false, false, Rock::No},                              // 18 Frz Soil

@@ -30,4 +30,9 @@ void Compute_PY_API_Soft_Clay(int32_t i_Layer);
 void Compute_PY_Elastic_Subgrade(int32_t i_Layer);
 void Compute_PY_User_Curves(int32_t i_Layer);
 
+// Cemented c-phi soil (cemented_silt.cpp): the p-y routine, and the abscissa
+// (q2 - q1) / (p1 - p2) where the lines q1 + p1 y and q2 + p2 y meet.
+void Compute_PY_Cemented_Silt(int32_t i_Layer);
+double fn_Line_Slope(double p1, double q1, double p2, double q2);
+
 } // namespace tarvo
