@@ -278,9 +278,13 @@ void write_block(const CementedPoint& s) {
 
 void report_error_46(const CementedPoint& s) {
     const std::initializer_list<std::string_view> head = {
-        "", "", "**** Runtime Error No. 46 ****", "",
+        "",
+        "",
+        "**** Runtime Error No. 46 ****",
+        "",
         "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",
-        "Solution: Check the input data for the cemented c-phi soil layers.", ""};
+        "Solution: Check the input data for the cemented c-phi soil layers.",
+        ""};
     Write_Lines(ReportFile, head);
     Write_PY_Depth_Lines(s.i_Layer, s.xv, 12);
     write_equivalent_depth(s.z);

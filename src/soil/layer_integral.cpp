@@ -60,8 +60,8 @@ double residual_strength(int32_t L, double XT) {
         return across(XT, top, bottom, SP.ResidualStrength(t), SP.ResidualStrength(m));
     const double N = across(XT, top, bottom, SP.SPT_N(t), SP.SPT_N(m));
     if (N > 16.0) return si ? 35.55038871304321 : 5.15614817361111;
-    const double psf = N < 5.0 ? 87.928907 * N / 5.0
-                               : ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
+    const double psf =
+        N < 5.0 ? 87.928907 * N / 5.0 : ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
     return si ? psf / 20.8854351212083 : psf / 144.0;
 }
 
@@ -185,7 +185,8 @@ SandWedge::SandWedge(double phi_degrees) {
     const double ta = std::tan(45.0 * kDegree - phi / 2.0);
     Ka = ta * ta;
     const double t2 = tan_beta * tan_beta, t4 = t2 * t2;
-    C1 = tan_beta * (t2 * tan_alpha + K0 * (tan_phi * sin_beta * (1.0 / cos_alpha + 1.0) - tan_alpha));
+    C1 = tan_beta *
+         (t2 * tan_alpha + K0 * (tan_phi * sin_beta * (1.0 / cos_alpha + 1.0) - tan_alpha));
     C2 = t2 - Ka;
     C3 = t4 * (t2 + K0 * tan_phi) - Ka;
 }
@@ -213,8 +214,8 @@ double Liquefied_Sand_Peak_kN(double b, double xg, double gamma, bool below_firs
     double z = us ? xg * kMetresPerInch : xg;
     if (below_first_layer) z *= (us ? gamma * kPciToKNm3 : gamma) / 10.0;
     const double z1 = z + 1.0;
-    const double p =
-        3e-7 * std::pow(z1, 6.05) * std::pow(420.0 * std::pow(z1, 0.11), 2.85 * std::pow(z1, -0.41));
+    const double p = 3e-7 * std::pow(z1, 6.05) *
+                     std::pow(420.0 * std::pow(z1, 0.11), 2.85 * std::pow(z1, -0.41));
     return Pd * std::min(p, 15.0);
 }
 
@@ -243,8 +244,8 @@ void Compute_F1(int32_t i_Layer) {
     double P[kIntervals + 1] = {};
     for (int32_t i = 0; i <= kIntervals; ++i) {
         const double d = i == kIntervals ? end - top : i * h;
-        PointInputs q{L, i, i == kIntervals ? end : top + i * h, top_equiv + d, top_true + d, 0.0,
-                      0.0};
+        PointInputs q{L,   i,  i == kIntervals ? end : top + i * h, top_equiv + d, top_true + d,
+                      0.0, 0.0};
         Get_Pile_Properties_At_Depth(q.XT < 0.0 ? 0.0 : q.XT);
         q.b = Nodes.rd_Pile_Width;
         q.gamma = fn_Avg_Gamma_to_Depth_X(q.XT);

@@ -30,9 +30,9 @@ inline LayeringArea Layering;
 namespace layer_code {
 inline constexpr int32_t kSoftClay = 1, kSoftClayJ = 2, kStiffClayFreeWater = 3,
                          kStiffClayNoFreeWater = 4, kStiffClayNoFreeWaterK = 5, kSand = 6,
-                         kAPISand = 7, kLiquefiedSand = 8, kHybridLiquefiedSand = 9,
-                         kWeakRock = 10, kVuggyLimestone = 11, kPiedmont = 12, kMassiveRock = 13,
-                         kLoess = 14, kCementedSilt = 15, kElasticSubgrade = 16, kUserCurves = 17,
+                         kAPISand = 7, kLiquefiedSand = 8, kHybridLiquefiedSand = 9, kWeakRock = 10,
+                         kVuggyLimestone = 11, kPiedmont = 12, kMassiveRock = 13, kLoess = 14,
+                         kCementedSilt = 15, kElasticSubgrade = 16, kUserCurves = 17,
                          kFrozenSoil = 18;
 } // namespace layer_code
 

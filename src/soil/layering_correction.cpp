@@ -204,14 +204,15 @@ void write_report(int32_t n) {
     const auto& SP = SoilProfile;
     const bool us = Options.IUNITS == IUNITS_USCS;
     Write_Report_Heading("Layering Correction Equivalent Depths of Soil & Rock Layers");
-    Write_Lines(ReportFile,
-                {"         Top of    Equivalent                                                ",
-                 "          Layer     Top Depth  Same Layer  Layer is        F0          F1    ",
-                 "Layer     Below       Below      Type As    Rock or     Integral    Integral ",
-                 " No.    Pile Head   Grnd Surf     Layer     is Below    for Layer   for Layer",
-                 us ? "           ft          ft         Above    Rock Layer      lbs         lbs   "
-                    : "         meters      meters       Above    Rock Layer      kN          kN    ",
-                 "-----  ----------  ----------  ----------  ----------  ----------  ----------"});
+    Write_Lines(
+        ReportFile,
+        {"         Top of    Equivalent                                                ",
+         "          Layer     Top Depth  Same Layer  Layer is        F0          F1    ",
+         "Layer     Below       Below      Type As    Rock or     Integral    Integral ",
+         " No.    Pile Head   Grnd Surf     Layer     is Below    for Layer   for Layer",
+         us ? "           ft          ft         Above    Rock Layer      lbs         lbs   "
+            : "         meters      meters       Above    Rock Layer      kN          kN    ",
+         "-----  ----------  ----------  ----------  ----------  ----------  ----------"});
     const double scale = us ? 1.0 / 12.0 : 1.0;
     for (int32_t i = 1; i <= n; ++i) {
         int32_t width = 3;
@@ -221,7 +222,8 @@ void write_report(int32_t n) {
         Write_Blanks(2);
         Write_Real_Field(SP.XLayerTopEquiv(i) * scale, 10);
         Write_Blanks(2);
-        ReportFile.write(i == 1 ? "    N.A.  " : (b_SameTypeAsAbove(i) ? "    Yes   " : "    No    "));
+        ReportFile.write(i == 1 ? "    N.A.  "
+                                : (b_SameTypeAsAbove(i) ? "    Yes   " : "    No    "));
         Write_Blanks(2);
         if (b_RockOrBelowRock(i)) {
             ReportFile.write("    Yes   ");
@@ -241,12 +243,12 @@ void write_report(int32_t n) {
         End_Report_Line();
     }
     Write_Lines(ReportFile,
-                {"", "Notes: The F0 integral of Layer n+1 equals the sum of the F0 and F1 integrals ",
+                {"",
+                 "Notes: The F0 integral of Layer n+1 equals the sum of the F0 and F1 integrals ",
                  "       for Layer n. Layering correction equivalent depths are computed only ",
                  "       for soil types with both shallow-depth and deep-depth expressions for ",
                  "       peak lateral load transfer. These soil types are soft and stiff clays, ",
-                 "       non-liquefied sands, and cemented c-phi soil. ",
-                 "", ""});
+                 "       non-liquefied sands, and cemented c-phi soil. ", "", ""});
 }
 
 /// F1 of layer L and F0 of the layer below it, unless L is the last layer.

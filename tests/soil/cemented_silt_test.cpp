@@ -40,7 +40,8 @@ struct Expected {
             const double y[] = {0, yk, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ym, yu, 1.05 * yu};
             return (k >= 3 && k <= 14) ? yk + (k - 2) * (ym - yk) / 13 : y[k - 1];
         }
-        if (type == 2) return k <= 14 ? (k - 1) * Ymu / 14 : (k == 15 ? Ymu : (k == 16 ? 1 : 1.05) * yu);
+        if (type == 2)
+            return k <= 14 ? (k - 1) * Ymu / 14 : (k == 15 ? Ymu : (k == 16 ? 1 : 1.05) * yu);
         return k <= 16 ? (k - 1) * Yur / 15 : 1.05 * Yur;
     }
 };
@@ -262,14 +263,14 @@ TEST_F(CementedTest, SlopingGroundListsBothDirectionsAsCurves2jMinus1And2j) {
             SCOPED_TRACE(std::to_string(j) + " pass " + std::to_string(pass));
             const ListedCurve& lc = curves[static_cast<std::size_t>(2 * j + pass - 1)];
             const Expected e = Evaluate(s, x, false, slope, pass == 1 ? 1.0 : -1.0);
-            EXPECT_EQ(lc.text("Direction of movement"), pass == 1 ? "    Positive" : "    Negative");
+            EXPECT_EQ(lc.text("Direction of movement"),
+                      pass == 1 ? "    Positive" : "    Negative");
             Expect_Near_Listed(lc.value("Pu,phi"), e.Pu_phi, 1e-3);
             Expect_Near_Listed(lc.value("Pu,c"), e.Pu_c, 1e-3);
             if (pass == 2) Expect_Near_Listed(lc.value("Pu,phi"), e.Psd, 1e-3);
             for (int k = 1; k <= 17; ++k) {
                 SCOPED_TRACE(k);
-                Expect_Near_Listed(lc.p[static_cast<std::size_t>(k - 1)], e.p(e.listed_y(k)),
-                                   1e-5);
+                Expect_Near_Listed(lc.p[static_cast<std::size_t>(k - 1)], e.p(e.listed_y(k)), 1e-5);
             }
         }
     }

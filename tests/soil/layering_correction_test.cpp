@@ -243,11 +243,10 @@ TEST_F(LayeringTest, IntegralOfTheSandFamilyAndLiquefiedSand) {
                 const double Pd = D >= 0.3 ? 3.81 * std::log(D) + 5.6 : D / 0.3 * 1.0128636155;
                 double z = XG / u * 0.0254;
                 if (c.layer > 1) z *= (c.si ? g : g * 271.4471312) / 10;
-                const double P =
-                    Pd * std::min(3e-7 * std::pow(z + 1, 6.05) *
-                                      std::pow(420 * std::pow(z + 1, 0.11),
-                                               2.85 * std::pow(z + 1, -0.41)),
-                                  15.0);
+                const double P = Pd * std::min(3e-7 * std::pow(z + 1, 6.05) *
+                                                   std::pow(420 * std::pow(z + 1, 0.11),
+                                                            2.85 * std::pow(z + 1, -0.41)),
+                                               15.0);
                 return c.si ? P : P * 5.710146660845636;
             }
             }
@@ -284,15 +283,14 @@ TEST_F(LayeringTest, IntegralDecisions) {
     // With a residual strength of 2 psi (SPT not used) the clay part governs near the top.
     Compute_F1(2);
     const double hybrid = Expected_F1(2, [](double XT, double, double XG) {
-        const double clay = std::min(3 * 2.0 * 24 + fn_Avg_Gamma_to_Depth_X(XT) * XG * 24 +
-                                         0.5 * 2.0 * XG,
-                                     9 * 2.0 * 24);
+        const double clay = std::min(
+            3 * 2.0 * 24 + fn_Avg_Gamma_to_Depth_X(XT) * XG * 24 + 0.5 * 2.0 * XG, 9 * 2.0 * 24);
         const double g = fn_Avg_Gamma_to_Depth_X(XT) * 271.4471312;
         const double z = XG * 0.0254 * g / 10, Pd = 3.81 * std::log(0.6096) + 5.6;
-        const double liq = Pd * std::min(3e-7 * std::pow(z + 1, 6.05) *
-                                             std::pow(420 * std::pow(z + 1, 0.11),
-                                                      2.85 * std::pow(z + 1, -0.41)),
-                                         15.0);
+        const double liq =
+            Pd * std::min(3e-7 * std::pow(z + 1, 6.05) *
+                              std::pow(420 * std::pow(z + 1, 0.11), 2.85 * std::pow(z + 1, -0.41)),
+                          15.0);
         return std::min(clay / 5.710146660845636, liq) * 5.710146660845636;
     });
     EXPECT_NEAR(Layering.F1_Integral(2), hybrid, 1e-9 * hybrid);
