@@ -1,5 +1,7 @@
 // Whole runs through the entry, files included: a typical run (one elastic section, two soft
-// clay layers, five load cases, 100 increments) and a large one (500 increments, 100 cases).
+// clay layers, five load cases, 100 increments) and a large one (500 increments, 100 cases);
+// the typical run with the layering correction, and with the correction's guard case (the lower
+// clay without cohesion at its top, whose search runs its full 10^6 steps).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Input_Text(int increments, int cases) {
+std::string Input_Text(int increments, int cases, bool correction = false,
+                       const char* lower_top_cohesion = "600.0") {
     std::string text = R"(TARVOP10
 TITLE
 Benchmark: elastic steel pipe in two soft clay layers
@@ -24,7 +27,10 @@ Benchmark: elastic steel pipe in two soft clay layers
 OPTIONS
 Units USCS
 UseLRFD NO
-UseLayeringCorrection NO
+UseLayeringCorrection )" +
+                       std::string(correction ? "YES" : "NO") +
+                       R"(
+UseinSoilsofSameType YES
 ComputeEIOnly NO
 Loading STATIC
 UsePYModifiers NO
@@ -71,7 +77,8 @@ SOIL LAYERS
 50.0 300.0 0.02
 50.0 500.0 0.02
 1 15.0 80.0
-55.0 600.0 0.01
+55.0 )" + std::string(lower_top_cohesion) +
+                       R"( 0.01
 60.0 1200.0 0.01
 LOADING
 )" + std::to_string(cases) +
@@ -104,8 +111,8 @@ class RunFolder {
     fs::path previous_;
 };
 
-void Run(benchmark::State& state, int increments, int cases) {
-    RunFolder folder(Input_Text(increments, cases));
+void Run(benchmark::State& state, const std::string& input) {
+    RunFolder folder(input);
     for (auto _ : state) {
         const int32_t status = tarvo::Run_Analysis(10003, 1);
         if (status != 0) state.SkipWithError(("status " + std::to_string(status)).c_str());
@@ -113,14 +120,22 @@ void Run(benchmark::State& state, int increments, int cases) {
 }
 
 void BM_TypicalRun(benchmark::State& state) {
-    Run(state, 100, 5);
+    Run(state, Input_Text(100, 5));
 }
 void BM_LargeRun(benchmark::State& state) {
-    Run(state, 500, 100);
+    Run(state, Input_Text(500, 100));
+}
+void BM_TypicalRunWithLayeringCorrection(benchmark::State& state) {
+    Run(state, Input_Text(100, 5, true));
+}
+void BM_LayeringCorrectionGuard(benchmark::State& state) {
+    Run(state, Input_Text(100, 5, true, "0.0"));
 }
 
 BENCHMARK(BM_TypicalRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypicalRunWithLayeringCorrection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayeringCorrectionGuard)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
