@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/nodes.h"
 #include "common/options.h"
@@ -129,32 +130,31 @@ enum class SandFamily { Sand, APISand, CementedSilt };
 
 /// The friction-angle error of a sand-family search.
 void report_friction_angle_error(SandFamily family, int32_t L) {
-    const std::string layer = "          Layer = " + Format_Integer(L, 10);
-    const std::string_view solution = "Solution:  Please revise and correct the input data. ";
-    switch (family) {
-    case SandFamily::Sand:
-        Write_Message_Both({"**** Input Data Error No. 8 ****", "",
-                            "Problem:  A negative or zero value was input for the friction angle "
-                            "for Reese sand criteria.",
-                            layer, "", solution});
-        Set_Error_Code("INP00008", 108);
-        break;
-    case SandFamily::APISand:
-        Write_Message_Both({"**** Input Data Error No. 1 ****", "",
-                            "Problem:  A negative or zero value was input for the friction angle "
-                            "for API Sand criteria.",
-                            layer, "", solution});
-        Set_Error_Code("INP00001", 101);
-        break;
-    case SandFamily::CementedSilt:
-        Write_Message_Both(
-            {"**** Input Data Error No. 10 ****", "",
-             "Problem:  A negative or zero value was input for the friction angle for a silt.",
-             layer, "", solution,
-             "Both cohesion and friction angle must be non-zero for the cemented silt soil."});
-        Set_Error_Code("INP00010", 110);
-        break;
-    }
+    struct Message {
+        const char* header;
+        const char* criteria;
+        const char* tag;
+        int32_t code;
+    };
+    static constexpr Message kMessages[] = {
+        {"**** Input Data Error No. 8 ****", "for Reese sand criteria.", "INP00008", 108},
+        {"**** Input Data Error No. 1 ****", "for API Sand criteria.", "INP00001", 101},
+        {"**** Input Data Error No. 10 ****", "for a silt.", "INP00010", 110},
+    };
+    const Message& m = kMessages[static_cast<int>(family)];
+    std::vector<std::string> block = {
+        m.header,
+        "",
+        std::string("Problem:  A negative or zero value was input for the friction angle ") +
+            m.criteria,
+        "          Layer = " + Format_Integer(L, 10),
+        "",
+        "Solution:  Please revise and correct the input data. "};
+    if (family == SandFamily::CementedSilt)
+        block.emplace_back(
+            "Both cohesion and friction angle must be non-zero for the cemented silt soil.");
+    Write_Message_Both(block);
+    Set_Error_Code(m.tag, m.code);
 }
 
 void find_equivalent_depth_sand_family(int32_t L, SandFamily family) {
