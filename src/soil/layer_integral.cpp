@@ -16,6 +16,7 @@
 #include "output/report.h"
 #include "output/text_file.h"
 #include "pile/pile_properties.h"
+#include "soil/liquefied_sand.h"
 #include "soil/soil_coefficients.h"
 #include "soil/soil_properties.h"
 #include "soil/strength_lookups.h"
@@ -213,10 +214,7 @@ double Liquefied_Sand_Peak_kN(double b, double xg, double gamma, bool below_firs
     const double Pd = D >= 0.3 ? 3.81 * std::log(D) + 5.6 : D / 0.3 * 1.0128636155181834;
     double z = us ? xg * kMetresPerInch : xg;
     if (below_first_layer) z *= (us ? gamma * kPciToKNm3 : gamma) / 10.0;
-    const double z1 = z + 1.0;
-    const double p = 3e-7 * std::pow(z1, 6.05) *
-                     std::pow(420.0 * std::pow(z1, 0.11), 2.85 * std::pow(z1, -0.41));
-    return Pd * std::min(p, 15.0);
+    return Pd * Liquefied_Sand_Relation(z).f; // at 150 mm, at most 15 kN/m
 }
 
 double fn_Layer_Value_at_Depth_X(int32_t i_Layer, int32_t /*unit_code*/, double x) {

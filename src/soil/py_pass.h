@@ -30,6 +30,11 @@ void Compute_PY_API_Soft_Clay(int32_t i_Layer);
 void Compute_PY_Elastic_Subgrade(int32_t i_Layer);
 void Compute_PY_User_Curves(int32_t i_Layer);
 
+// Liquefied sand, hybrid liquefied sand and loess.
+void Compute_PY_Liquefied_Sand(int32_t i_Layer);
+void Compute_PY_Hybrid_Liquefied_Sand(int32_t i_Layer);
+void Compute_PY_Loess(int32_t i_Layer);
+
 // Cemented c-phi soil (cemented_silt.cpp): the p-y routine, and the abscissa
 // (q2 - q1) / (p1 - p2) where the lines q1 + p1 y and q2 + p2 y meet.
 void Compute_PY_Cemented_Silt(int32_t i_Layer);
