@@ -18,13 +18,22 @@ namespace tarvo {
 
 namespace {
 
-// One force evaluation of the section, its flags latched for the curve.
-double Section_Axial_Force(double y) {
+// The evaluation at mid-depth, which counts for the curve latches only.
+double Section_Latch_Evaluation(double y) {
     auto& w = SectionWork;
-    Compute_Axial_Thrust_Force(y);
+    Compute_Axial_Thrust_Flags(y);
     w.b_CurveCracked = w.b_CurveCracked || w.b_ConcreteCracked;
     w.b_CurveYielded = w.b_CurveYielded || w.b_SteelYielded;
-    return w.rd_AxialForce;
+    return 0.0;
+}
+
+// The three evaluations of an iteration, their flags latched for the curve.
+void Section_Axial_Forces(const double (&y)[3], double (&force)[3]) {
+    auto& w = SectionWork;
+    bool cracked_any = false;
+    Compute_Axial_Thrust_Forces(y, force, cracked_any);
+    w.b_CurveCracked = w.b_CurveCracked || cracked_any;
+    w.b_CurveYielded = w.b_CurveYielded || w.b_SteelYielded;
 }
 
 } // namespace
@@ -42,7 +51,8 @@ void Find_Neutral_Axis(int32_t i_Thrust) {
     const double h = us ? 1e-7 : 2.54e-9;
     const double tol = us ? 1e-6 : 2.54e-8;
     const double T = w.Section_Thrust(i_Thrust);
-    if (!Search_Neutral_Axis(Section_Axial_Force, T, w.rd_Depth, h, tol, w.rd_NA_Estimate)) {
+    if (!Search_Neutral_Axis(Section_Latch_Evaluation, Section_Axial_Forces, T, w.rd_Depth, h, tol,
+                             w.rd_NA_Estimate)) {
         Report_Neutral_Axis_Not_Found();
         return;
     }

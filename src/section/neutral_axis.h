@@ -31,14 +31,16 @@ double fn_Interpolate_Curve(int32_t i_Thrust, double x, const CurvePointTable& X
 /// and the error code 216.
 void Report_Neutral_Axis_Not_Found();
 
-/// Newton iteration with a central-difference slope on the force function `P`(y) for the
-/// thrust T: step h, tolerance tol, from `estimate` (reset to D/2 when beyond D in magnitude).
-/// A search that stops at a worse residual than its best restarts from the best depth; the
-/// iteration count runs on. Returns false at the 1000th iteration.
-template <typename ForceFunction>
-bool Search_Neutral_Axis(ForceFunction&& P, double T, double D, double h, double tol,
+/// Newton iteration with a central-difference slope on the force P(y) for the thrust T: step
+/// h, tolerance tol, from `estimate` (reset to D/2 when beyond D in magnitude). A search that
+/// stops at a worse residual than its best restarts from the best depth; the iteration count
+/// runs on. Returns false at the 1000th iteration. `First`(y) is the evaluation at D/2 made
+/// before the iterations, whose value is not used; `P3`(y, f) the three evaluations of an
+/// iteration, at y[0], y[1], y[2] in this order.
+template <typename Single, typename Triple>
+bool Search_Neutral_Axis(Single&& First, Triple&& P3, double T, double D, double h, double tol,
                          double& estimate) {
-    (void)P(D / 2.0); // counts for the curve latches only
+    (void)First(D / 2.0); // counts for the curve latches only
     if (std::fabs(estimate) > D) estimate = D / 2.0;
     int32_t iteration = 0;
     double f_best = 0.0, y_best = 0.0;
@@ -47,9 +49,12 @@ bool Search_Neutral_Axis(ForceFunction&& P, double T, double D, double h, double
         do {
             ++iteration;
             const double y = estimate;
-            f = P(y) - T;
-            const double f_minus = P(y - h) - T;
-            const double f_plus = P(y + h) - T;
+            const double at[3] = {y, y - h, y + h};
+            double force[3];
+            P3(at, force);
+            f = force[0] - T;
+            const double f_minus = force[1] - T;
+            const double f_plus = force[2] - T;
             if (iteration == 1 || std::fabs(f) < std::fabs(f_best)) {
                 f_best = f;
                 y_best = y;
@@ -62,6 +67,15 @@ bool Search_Neutral_Axis(ForceFunction&& P, double T, double D, double h, double
         if (!(std::fabs(f) > std::fabs(f_best))) return true;
         estimate = y_best;
     }
+}
+
+/// The same search on a force function evaluated one depth at a time.
+template <typename Single>
+bool Search_Neutral_Axis(Single&& P, double T, double D, double h, double tol, double& estimate) {
+    const auto three = [&](const double(&y)[3], double(&force)[3]) {
+        for (int j = 0; j < 3; ++j) force[j] = P(y[j]);
+    };
+    return Search_Neutral_Axis(P, three, T, D, h, tol, estimate);
 }
 
 } // namespace tarvo

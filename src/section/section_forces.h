@@ -9,6 +9,19 @@ namespace tarvo {
 /// their forces and the total `rd_AxialForce` (compression positive). Allocates nothing.
 void Compute_Axial_Thrust_Force(double NA_Depth);
 
+/// Three evaluations of `Compute_Axial_Thrust_Force`, at NA_Depth[0], [1], [2] in this order,
+/// their totals in `Force`: the state afterwards is that of the third; `b_Cracked_Any` is true
+/// when any of them left the concrete cracked. Sections of concrete and reinforcing bars run
+/// the three in one pass over the slices, with identical results.
+void Compute_Axial_Thrust_Forces(const double (&NA_Depth)[3], double (&Force)[3],
+                                 bool& b_Cracked_Any);
+
+/// An evaluation of `Compute_Axial_Thrust_Force` whose forces are not used: it leaves the
+/// flags as that evaluation would (`b_ConcreteCracked`, `b_SteelStressLimit`,
+/// `b_SteelYielded`); the slice arrays, forces and trial state may be left as they were, for
+/// the next evaluation to overwrite.
+void Compute_Axial_Thrust_Flags(double NA_Depth);
+
 void Compute_Concrete_Force();             // rd_ConcreteForce (cover + core when confined)
 void Compute_Rebar_Force();                // RebarSliceForce, rd_RebarForce
 void Compute_Casing_Force();               // CasingSliceForce, rd_CasingForce
