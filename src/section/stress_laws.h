@@ -47,14 +47,17 @@ inline double Concrete_Tension(double eps, double fc, double eps0, double ft, bo
 }
 
 /// Concrete law 2: parabola to f'c at eps0, straight line down to 0.85 f'c at 0.0038, then a
-/// small positive stress. At eps0 the parabola and the line both give f'c; the parabola is
-/// taken there so that eps0 = 0.0038 divides nothing by zero.
+/// small positive stress. For positive strains and eps0 > 0, eps / eps0 <= 1 exactly when
+/// eps <= eps0, so the branch is taken on the strains; at eps0 the parabola and the line both
+/// give f'c, and the parabola taken there keeps eps0 = 0.0038 from dividing by zero.
 inline double Concrete_Law_2(double eps, double fc, double eps0, double ft, bool all_tension,
                              bool& cracked) {
     if (eps <= 0.0) return Concrete_Tension(eps, fc, eps0, ft, all_tension, cracked);
     if (eps <= 0.0038) {
-        const double x = eps / eps0;
-        if (x <= 1.0) return fc * (2.0 * x - x * x);
+        if (eps <= eps0) {
+            const double x = eps / eps0;
+            return fc * (2.0 * x - x * x);
+        }
         return fc - (eps - eps0) / (0.0038 - eps0) * 0.15 * fc;
     }
     return 0.001;
