@@ -236,6 +236,35 @@ void Compute_HPile_Force() {
         Slice_Forces(w.SteelSliceForce, w.CoreSteelStress, w.HPSliceArea, first, last);
 }
 
+namespace {
+
+void Concrete_Step() {
+    Compute_Concrete_Stress();
+    Compute_Concrete_Force();
+}
+void Bar_Step() {
+    Compute_Bar_Stress();
+    Compute_Rebar_Force();
+}
+void Casing_Step() {
+    Compute_Casing_Stress();
+    Compute_Casing_Force();
+}
+void Core_Step() {
+    Compute_Core_Steel_Stress();
+    Compute_Core_Force();
+}
+void Inner_Concrete_Step() {
+    Compute_Inner_Concrete_Stress();
+    Compute_Concrete_Force_Inside_Core();
+}
+void HPile_Step() {
+    Compute_HPile_Stress();
+    Compute_HPile_Force();
+}
+
+} // namespace
+
 void Compute_Axial_Thrust_Force(double NA_Depth) {
     auto& w = SectionWork;
     const double phi = Curvature_In_Hand();
@@ -248,70 +277,49 @@ void Compute_Axial_Thrust_Force(double NA_Depth) {
         return;
     }
     Compute_Slice_Strains(phi, NA_Depth);
+    // Each component's law then its force; the laws read only the strains (the core fill's
+    // concrete also the cracked flag of the outer concrete before it), so the totals and flags
+    // are those of the laws run first and the forces after.
     switch (kind) {
     case 1:
     case 3:
     case 10:
-        Compute_Concrete_Stress();
-        Compute_Bar_Stress();
-        Compute_Concrete_Force();
-        Compute_Rebar_Force();
-        w.rd_AxialForce = w.rd_ConcreteForce + w.rd_RebarForce;
-        break;
     case 11:
-        Compute_Concrete_Stress();
-        Compute_Concrete_Force();
-        Compute_Bar_Stress();
-        Compute_Rebar_Force();
+        Concrete_Step();
+        Bar_Step();
         w.rd_AxialForce = w.rd_ConcreteForce + w.rd_RebarForce;
         break;
     case 2:
-        Compute_Concrete_Stress();
-        Compute_Bar_Stress();
-        Compute_Core_Steel_Stress();
-        Compute_Concrete_Force();
-        Compute_Rebar_Force();
-        Compute_Core_Force();
+        Concrete_Step();
+        Bar_Step();
+        Core_Step();
         w.rd_AxialForce = w.rd_ConcreteForce + w.rd_RebarForce + w.rd_CoreForce;
         break;
     case 5:
-        Compute_Concrete_Stress();
-        Compute_Concrete_Force();
-        Compute_Bar_Stress();
-        Compute_Rebar_Force();
-        Compute_Core_Steel_Stress();
-        Compute_Core_Force();
-        Compute_Inner_Concrete_Stress();
-        Compute_Concrete_Force_Inside_Core();
+        Concrete_Step();
+        Bar_Step();
+        Core_Step();
+        Inner_Concrete_Step();
         w.rd_AxialForce =
             w.rd_ConcreteForce + w.rd_RebarForce + w.rd_CoreForce + w.rd_InnerConcreteForce;
         break;
     case 6:
-        Compute_Concrete_Stress();
-        Compute_Concrete_Force();
-        Compute_Casing_Stress();
-        Compute_Casing_Force();
-        Compute_Bar_Stress();
-        Compute_Rebar_Force();
+        Concrete_Step();
+        Casing_Step();
+        Bar_Step();
         w.rd_AxialForce = w.rd_ConcreteForce + w.rd_CasingForce + w.rd_RebarForce;
         break;
     case 7:
-        Compute_Concrete_Stress();
-        Compute_Concrete_Force();
-        Compute_Casing_Stress();
-        Compute_Casing_Force();
-        Compute_Bar_Stress();
-        Compute_Rebar_Force();
-        Compute_Core_Steel_Stress();
-        Compute_Core_Force();
-        Compute_Inner_Concrete_Stress();
-        Compute_Concrete_Force_Inside_Core();
+        Concrete_Step();
+        Casing_Step();
+        Bar_Step();
+        Core_Step();
+        Inner_Concrete_Step();
         w.rd_AxialForce = w.rd_CasingForce + w.rd_CoreForce + w.rd_InnerConcreteForce +
                           w.rd_ConcreteForce + w.rd_RebarForce;
         break;
     case 9:
-        Compute_Casing_Stress();
-        Compute_Casing_Force();
+        Casing_Step();
         w.rd_AxialForce = w.rd_CasingForce;
         break;
     case 12:
@@ -325,20 +333,15 @@ void Compute_Axial_Thrust_Force(double NA_Depth) {
         break;
     case 14:
     case 15:
-        Compute_Concrete_Stress();
-        Compute_Concrete_Force();
-        Compute_Casing_Stress();
-        Compute_Casing_Force();
-        Compute_Bar_Stress();
-        Compute_Rebar_Force();
-        Compute_HPile_Stress();
-        Compute_HPile_Force();
+        Concrete_Step();
+        Casing_Step();
+        Bar_Step();
+        HPile_Step();
         w.rd_AxialForce = w.rd_ConcreteForce + w.rd_CasingForce + w.rd_RebarForce + w.rd_HPileForce;
         break;
     case 16:
     case 17:
-        Compute_HPile_Stress();
-        Compute_HPile_Force();
+        HPile_Step();
         w.rd_AxialForce = w.rd_HPileForce;
         break;
     default:

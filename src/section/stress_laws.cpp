@@ -40,6 +40,18 @@ void Steel_Pass(SliceArray& stress, int32_t first, int32_t last, double E, doubl
     if (clipped) w.b_SteelYielded = true;
 }
 
+// Reinforcing bars (law 2) over all slices: the limit flag on the elastic stress, the yield
+// flag on a capped stress when the section has bars.
+void Rebar_Law_2_Pass() {
+    auto& w = SectionWork;
+    bool over_limit = false, clipped = false;
+    for (int32_t i = 1; i <= Slice_Count(); ++i)
+        w.BarStress(i) = law::Rebar(w.SliceStrain(i), w.rd_Es, w.rd_fy, w.rd_SteelStressLimit,
+                                    over_limit, clipped);
+    if (over_limit) w.b_SteelStressLimit = true;
+    if (clipped && w.NumBars > 0) w.b_SteelYielded = true;
+}
+
 } // namespace
 
 double Extreme_Fibre_Strain(double prestrain, bool store) {
@@ -123,12 +135,7 @@ void Compute_Bar_Stress() {
     w.BarStress.fill(0.0);
     const int32_t code = w.i_BarLaw;
     if (code == 2) {
-        bool over_limit = false, clipped = false;
-        for (int32_t i = 1; i <= n; ++i)
-            w.BarStress(i) = law::Rebar(w.SliceStrain(i), w.rd_Es, w.rd_fy, w.rd_SteelStressLimit,
-                                        over_limit, clipped);
-        if (over_limit) w.b_SteelStressLimit = true;
-        if (clipped && w.NumBars > 0) w.b_SteelYielded = true;
+        Rebar_Law_2_Pass();
         return;
     }
     if (code < 4 || code > 9) return;
@@ -152,12 +159,7 @@ void Compute_Confined_Bar_Stress() {
     const int32_t n = Slice_Count();
     w.BarStress.fill(0.0);
     if (!w.b_StrainHardeningOn) {
-        bool over_limit = false, clipped = false;
-        for (int32_t i = 1; i <= n; ++i)
-            w.BarStress(i) = law::Rebar(w.SliceStrain(i), w.rd_Es, w.rd_fy, w.rd_SteelStressLimit,
-                                        over_limit, clipped);
-        if (over_limit) w.b_SteelStressLimit = true;
-        if (clipped && w.NumBars > 0) w.b_SteelYielded = true;
+        Rebar_Law_2_Pass();
         return;
     }
     const double fy = w.rd_fy, Es = w.rd_Es, eps_y = fy / Es;
