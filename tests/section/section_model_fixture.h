@@ -83,16 +83,22 @@ class SectionModel : public SectionFiles {
         bars_on_circle(bars, D / 2.0 - 3.0 - d / 2.0, 1.0, d);
     }
 
-    /// A steel pipe pile (kind 9): diameter D, wall t, E and fy in ksi.
-    static void steel_pipe(double D, double t, double E, double fy) {
+    /// A steel section of kind n, depth D and width B: no concrete, no bars.
+    static void steel_section(int32_t n, double D, double B) {
         auto& w = SectionWork;
-        set_kind(9);
+        set_kind(n);
         w.rd_SecDepth = D;
-        w.rd_SecWidth = D;
+        w.rd_SecWidth = B;
         w.i_ConcreteLaw = 1;
         w.i_ShellKind = 1;
         w.i_BarLaw = 1;
         w.NumBars = 0;
+    }
+
+    /// A steel pipe pile (kind 9): diameter D, wall t, E and fy in ksi.
+    static void steel_pipe(double D, double t, double E, double fy) {
+        auto& w = SectionWork;
+        steel_section(9, D, D);
         w.rd_CasingThickness = t;
         w.rd_Casing_E = E;
         w.rd_Casing_fy = fy;
@@ -102,15 +108,9 @@ class SectionModel : public SectionFiles {
     /// weak (kind 17) axis.
     static void h_pile(double d, double b, double tf, double tw, bool strong) {
         auto& w = SectionWork;
-        set_kind(strong ? 16 : 17);
-        w.rd_SecDepth = d;
-        w.rd_SecWidth = b;
+        steel_section(strong ? 16 : 17, d, b);
         w.rd_FlangeThick = tf;
         w.rd_WebThick = tw;
-        w.i_ConcreteLaw = 1;
-        w.i_ShellKind = 1;
-        w.i_BarLaw = 1;
-        w.NumBars = 0;
         w.rd_Core_E = 29000.0;
         w.rd_Core_fy = 50.0;
     }
