@@ -70,14 +70,16 @@ struct Point {
         return std::min(p_c, Es_i * y);
     }
 
-    /// Listed y of point k: static in steps of A_s y50, cyclic in steps of yp.
+    /// Listed y of point k: static in steps of A_s y50, cyclic in steps of yp. The points on
+    /// the bounds of the pieces are the bounds themselves, so each lies on the piece it ends.
     double listed_y(int32_t k) const {
-        if (!cyclic) {
-            static constexpr double kTail[4] = {10.0, 14.0, 18.0, 19.0};
-            return (k <= 13 ? 0.5 * (k - 1) : kTail[k - 14]) * As * y50;
-        }
-        static constexpr double kTail[4] = {1.0, 1.4, 1.8, 1.9};
-        return (k <= 13 ? 0.05 * (k - 1) : kTail[k - 14]) * 4.1 * As * y50;
+        static constexpr double kStatic[kPoints] = {0.0, 0.5, 1.0, 1.5,  2.0,  2.5,  3.0,  3.5, 4.0,
+                                                    4.5, 5.0, 5.5, 6.0, 10.0, 14.0, 18.0, 19.0};
+        static constexpr double kCyclic[kPoints] = {0.0,  0.05, 0.1,  0.15, 0.2, 0.25,
+                                                    0.3,  0.35, 0.4,  0.45, 0.5, 0.55,
+                                                    0.6,  1.0,  1.4,  1.8,  1.9};
+        if (!cyclic) return kStatic[k - 1] * (As * y50);
+        return kCyclic[k - 1] * (4.1 * As * y50);
     }
 };
 
