@@ -299,8 +299,7 @@ Expected API_Sand(const CurveCase& cc, const Soil& s) {
     return e;
 }
 
-Expected Evaluate(const CurveCase& c) {
-    const Soil s = Soil_Of(c.si);
+Expected Evaluate(const CurveCase& c, const Soil& s) {
     Expected e;
     switch (c.code) {
     case kFreeWater:
@@ -321,11 +320,10 @@ Expected Evaluate(const CurveCase& c) {
     return e;
 }
 
-class CriterionCurves : public SoilTest, public ::testing::WithParamInterface<CurveCase> {
+/// The soil of a case in one layer from the head to the tip, with the multipliers.
+class CriterionTest : public SoilTest {
   protected:
-    void Build() {
-        const CurveCase& c = GetParam();
-        const Soil s = Soil_Of(c.si);
+    static void Build(const CurveCase& c, const Soil& s) {
         Units(c.si ? IUNITS_SI : IUNITS_USCS);
         Pile(s.b, s.length);
         Profile({{c.code, 0.0, s.length}});
@@ -344,7 +342,7 @@ class CriterionCurves : public SoilTest, public ::testing::WithParamInterface<Cu
         Multipliers(kPm, kYm);
         Nodes_Of_Pile(100);
     }
-    void Compute(int32_t code) {
+    static void Compute(int32_t code) {
         switch (code) {
         case kFreeWater:
             return Compute_PY_Stiff_Clay_Free_Water(1);
@@ -358,13 +356,27 @@ class CriterionCurves : public SoilTest, public ::testing::WithParamInterface<Cu
             return Compute_PY_API_Sand(1);
         }
     }
+    /// The listed rows against the evaluation.
+    static void Expect_Rows(const ListedCurve& lc, const Expected& e) {
+        ASSERT_EQ(lc.y.size(), 17u);
+        for (int k = 1; k <= 17; ++k) {
+            SCOPED_TRACE(k);
+            Expect_Near_Listed(lc.y[k - 1], kYm * e.Y(k), 1e-5);
+            Expect_Near_Listed(lc.p[k - 1], kPm * e.P(k), 1e-5);
+        }
+    }
+};
+
+class CriterionCurves : public CriterionTest, public ::testing::WithParamInterface<CurveCase> {
+  protected:
+    void Build() { CriterionTest::Build(GetParam(), Soil_Of(GetParam().si)); }
 };
 
 TEST_P(CriterionCurves, ListedCurveMatchesTheCriterion) {
     const CurveCase& c = GetParam();
     Build();
     const Soil s = Soil_Of(c.si);
-    const Expected e = Evaluate(c);
+    const Expected e = Evaluate(c, s);
     List_Curves({s.depth});
     ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
     EXPECT_EQ(tarvo::Run.Num_Warnings, 0);
@@ -381,7 +393,6 @@ TEST_P(CriterionCurves, ListedCurveMatchesTheCriterion) {
     Expect_Near_Listed(lc.value("p-multiplier"), kPm, 1e-3);
     Expect_Near_Listed(lc.value("y-multiplier"), kYm, 1e-3);
 
-    ASSERT_EQ(lc.y.size(), 17u);
     const auto plot = plot_lines();
     ASSERT_EQ(plot.size(), 1u + 1u + 17u);
     EXPECT_EQ(plot[1].substr(15, 5), "   17");
@@ -389,11 +400,10 @@ TEST_P(CriterionCurves, ListedCurveMatchesTheCriterion) {
     EXPECT_EQ(plot[1].substr(104), "Line 7:  " + e.line7 + " p-y curve depth " + unit +
                                        ", no. p-y points on curve no. 1");
     EXPECT_NEAR(std::stod(plot[1].substr(0, 15)), s.depth, 1e-9);
+    Expect_Rows(lc, e);
     for (int k = 1; k <= 17; ++k) {
         SCOPED_TRACE(k);
         const double y = kYm * e.Y(k), p = kPm * e.P(k);
-        Expect_Near_Listed(lc.y[k - 1], y, 1e-5);
-        Expect_Near_Listed(lc.p[k - 1], p, 1e-5);
         const std::string& rec = plot[1 + k];
         EXPECT_NEAR(std::stod(rec.substr(0, 15)), y, 1e-7 * std::fabs(y) + 1e-300);
         EXPECT_NEAR(std::stod(rec.substr(15, 15)), p, 1e-7 * std::fabs(p) + 1e-300);
@@ -412,7 +422,7 @@ TEST_P(CriterionCurves, SecantModulusIsTheListedCurveOverTheRelativeDeflection) 
     const CurveCase& c = GetParam();
     Build();
     const Soil s = Soil_Of(c.si);
-    const Expected e = Evaluate(c);
+    const Expected e = Evaluate(c, s);
     // Sixteen nodes at the listed depth, each moved so that |deflection - soil movement| is the
     // y of one listed point, alternately on either side of the moving soil.
     Options.b_UseSoilMovement_ONE = true;
@@ -460,6 +470,35 @@ std::vector<CurveCase> All_Cases() {
 
 INSTANTIATE_TEST_SUITE_P(FiveCriteria, CriterionCurves, ::testing::ValuesIn(All_Cases()),
                          [](const auto& info) { return Name(info.param); });
+
+// The sand curve takes one of three point schemes by where the initial line meets the
+// parabola: before ym (normal), between ym and yu (tri-linear) or beyond yu (bi-linear).
+TEST_F(CriterionTest, SandListsThePointsOfEachShape) {
+    struct Case {
+        double k;
+        const char* shape_line;
+    };
+    const Case cases[] = {
+        {50.0, "This curve has the normal shape where Yk < Ym < Yu."},
+        {12.0, "This curve has a tri-linear shape because Ym < Yk < Yu."},
+        {3.0, "This curve has a bi-linear shape because Ym < Yu < Yk."},
+    };
+    for (const Case& sc : cases) {
+        SCOPED_TRACE(sc.shape_line);
+        SetUp();
+        const CurveCase c{kSand, false, false, false};
+        Soil s = Soil_Of(false);
+        s.k_sand_top = s.k_sand_bottom = sc.k;
+        Build(c, s);
+        List_Curves({s.depth});
+        ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
+        const auto lines = report_lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), sc.shape_line), lines.end());
+        const auto curves = Parse_Curves(lines);
+        ASSERT_EQ(curves.size(), 1u);
+        Expect_Rows(curves[0], Evaluate(c, s));
+    }
+}
 
 } // namespace
 } // namespace tarvo::soiltest
