@@ -125,10 +125,11 @@ void list_curve(const Point& s) {
     write_block(s);
     Write_PY_Table_Heading(Options.IUNITS);
     Write_PY_Line7(s.i, kPoints, kLine7_Name_API_Sand, /*two_way=*/true);
-    // Points up to 2 pi A pu / (k x), where tanh has reached 0.99999. Without an initial
-    // slope, or without an ultimate resistance (a flat curve at 0), a fixed spacing.
-    double dy = s.A * s.pu * (kPi / 8.0) / (s.k * s.x);
-    if (s.k * s.x == 0.0 || s.A * s.pu == 0.0) dy = Options.IUNITS == IUNITS_SI ? 0.00127 : 0.05;
+    // Points up to 2 pi A pu / (k x), where tanh has reached 0.99999; without an initial
+    // slope a fixed spacing.
+    const double kx = s.k * s.x;
+    const double dy =
+        kx != 0.0 ? s.A * s.pu * (kPi / 8.0) / kx : (Options.IUNITS == IUNITS_SI ? 0.00127 : 0.05);
     for (int32_t j = 1; j <= kPoints; ++j) {
         const double y = (j - 1) * dy;
         Write_PY_Point(j, y * s.ymult, s.p(y) * s.pmult, kLine8_Name_API_Sand);
