@@ -1,5 +1,6 @@
 // Whole runs through the entry, files included: a typical run (one elastic section, two soft
-// clay layers, five load cases, 100 increments) and a large one (500 increments, 100 cases).
+// clay layers, five load cases, 100 increments) and a large one (500 increments, 100 cases),
+// also with sand over stiff clay without free water.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,10 +14,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Input_Text(int increments, int cases) {
+constexpr const char* kSoftClayLayers = R"(2
+1 0.0 15.0
+50.0 300.0 0.02
+50.0 500.0 0.02
+1 15.0 80.0
+55.0 600.0 0.01
+60.0 1200.0 0.01
+)";
+
+// Sand (default k) to 20 ft over stiff clay without free water.
+constexpr const char* kSandOverStiffClayLayers = R"(2
+6 0.0 20.0
+60.0 32.0 0.0
+62.0 35.0 0.0
+4 20.0 80.0
+62.4 1500.0 0.007
+64.0 3000.0 0.005
+)";
+
+std::string Input_Text(int increments, int cases, const char* layers = kSoftClayLayers) {
     std::string text = R"(TARVOP10
 TITLE
-Benchmark: elastic steel pipe in two soft clay layers
+Benchmark: elastic steel pipe in two soil layers
 
 
 
@@ -66,16 +86,8 @@ SECTIONS
 2549.4
 2549.4
 SOIL LAYERS
-2
-1 0.0 15.0
-50.0 300.0 0.02
-50.0 500.0 0.02
-1 15.0 80.0
-55.0 600.0 0.01
-60.0 1200.0 0.01
-LOADING
-)" + std::to_string(cases) +
-                       "\n";
+)" + std::string(layers) +
+                       "LOADING\n" + std::to_string(cases) + "\n";
     for (int k = 1; k <= cases; ++k) {
         const double shear = 5000.0 + 20000.0 * (k - 1) / (cases > 1 ? cases - 1 : 1);
         text += std::to_string(k) + " 1 " + std::to_string(shear) + " 0.0 0.0 1\n";
@@ -104,8 +116,8 @@ class RunFolder {
     fs::path previous_;
 };
 
-void Run(benchmark::State& state, int increments, int cases) {
-    RunFolder folder(Input_Text(increments, cases));
+void Run(benchmark::State& state, int increments, int cases, const char* layers = kSoftClayLayers) {
+    RunFolder folder(Input_Text(increments, cases, layers));
     for (auto _ : state) {
         const int32_t status = tarvo::Run_Analysis(10003, 1);
         if (status != 0) state.SkipWithError(("status " + std::to_string(status)).c_str());
@@ -118,9 +130,13 @@ void BM_TypicalRun(benchmark::State& state) {
 void BM_LargeRun(benchmark::State& state) {
     Run(state, 500, 100);
 }
+void BM_LargeRunSandOverStiffClay(benchmark::State& state) {
+    Run(state, 500, 100, kSandOverStiffClayLayers);
+}
 
 BENCHMARK(BM_TypicalRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeRunSandOverStiffClay)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
