@@ -458,6 +458,52 @@ TEST_F(Messages, NoStrengthWarningAtALayerInterface) {
     }
 }
 
+// The default tables of the stiff clays by the class of the cohesion (below 1000 psf, to 2000,
+// to 4000, above; 47.88, 95.76 and 191.52 kPa in SI), each criterion with its own SI values:
+// k from the initial modulus k x at a node without deflection, 12 in down; epsilon-50 listed.
+TEST_F(Messages, StiffClayDefaultsByTheClassOfTheCohesion) {
+    const double us_c[4] = {800.0 / 144, 1500.0 / 144, 3000.0 / 144, 5000.0 / 144};
+    const double si_c[4] = {40.0, 70.0, 150.0, 250.0};
+    const double eps50[4] = {0.011, 0.007, 0.005, 0.004};
+    const double us_static[4] = {250, 500, 1000, 2000}, us_cyclic[4] = {100, 200, 400, 800};
+    const double free_water_si[2][4] = {{67861.775, 135723.55, 271447.1, 542894.2},
+                                        {27144.71, 54289.42, 108578.84, 217157.68}};
+    const double with_k_si[2][4] = {{67861.8, 135723.6, 271447.2, 542894.4},
+                                    {27144.71, 54289.4, 108578.9, 217157.7}};
+    for (int32_t code : {kFreeWater, kNoWater, kNoWaterK})
+        for (bool si : {false, true})
+            for (bool cyclic : {false, true})
+                for (int r = 0; r < 4; ++r) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << "code " << code << (si ? " SI" : " US")
+                                 << (cyclic ? " cyclic" : " static") << " class " << r);
+                    SetUp();
+                    One_Layer(code);
+                    if (si) Units(IUNITS_SI);
+                    Cohesion(si ? si_c[r] : us_c[r]);
+                    Epsilon_50(0.0);
+                    SoilProfile.SubgradeK_Top(1) = SoilProfile.SubgradeK_Bottom(1) = 0.0;
+                    Options.b_Loading_CYCLIC = cyclic;
+                    Options.rd_Number_of_Cycles = cyclic ? 100.0 : 0.0;
+                    Nodes.Deflection_at_Node(3) = 0.0;
+                    Analyse(code);
+                    List_Curves({120.0});
+                    ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
+                    const auto curves = Parse_Curves(report_lines());
+                    ASSERT_EQ(curves.size(), 1u);
+                    const char* eps_label = code == kFreeWater ? "Epsilon50"
+                                            : code == kNoWater ? "Epsilon-50"
+                                            : cyclic           ? "Epsilon-50"
+                                                               : "Epsilon_50";
+                    EXPECT_EQ(curves[0].value(eps_label), eps50[r]);
+                    if (code == kNoWater) continue;
+                    const double k =
+                        !si ? (cyclic ? us_cyclic[r] : us_static[r])
+                            : (code == kFreeWater ? free_water_si : with_k_si)[cyclic][r];
+                    EXPECT_NEAR(Nodes.Es_at_Node(3), 12.0 * k, 1e-9 * k);
+                }
+}
+
 struct WriteBackCase {
     const char* what;
     int32_t code;
