@@ -35,10 +35,10 @@ constexpr double kPi = 3.141592653589793;
 constexpr int32_t kPoints = 17;
 
 /// The quantities of one index and pass.
-struct Point {
+struct Point : SandLookups {
     int32_t i_Layer = 0, i = 0;
     bool cyclic = false, default_k = false;
-    double z = 0, x = 0, x_eq = 0, b = 0, gamma = 0, phi_deg = 0, k = 0, pmult = 1, ymult = 1;
+    double z = 0, x = 0, x_eq = 0, k = 0;
     double C1 = 0, C2 = 0, C3 = 0, Pus = 0, Pud = 0, pu = 0, A = 0;
 
     /// A pu tanh(k x y / (A pu)); no resistance at the ground surface, nor without an
@@ -155,18 +155,8 @@ void Compute_PY_API_Sand(int32_t i_Layer) {
             s.i = i;
             s.cyclic = Options.b_Loading_CYCLIC;
             s.z = PY_Vertical_Depth(i);
-            Get_Pile_Properties_At_Depth(PY_Depth_Along_Pile(i));
-            if (error_set()) return;
-            s.b = Nodes.rd_Pile_Width;
-            s.gamma = fn_Avg_Gamma_to_Depth_X(s.z);
-            if (error_set()) return;
-            s.phi_deg = fn_Phi_at_Depth_X(s.z);
-            if (error_set()) return;
+            if (!Sand_Lookups(i, s.z, s)) return;
             const double phi = s.phi_deg * kPi / 180.0;
-            s.pmult = fn_pMult_at_Depth_X(s.z);
-            if (error_set()) return;
-            s.ymult = fn_yMult_at_Depth_X(s.z);
-            if (error_set()) return;
 
             if (s.phi_deg < 20.0 || s.phi_deg > 48.0) Record_Warning(-303);
             // The default k itself is taken below, wherever k is 0 at the depth.

@@ -41,6 +41,20 @@ constexpr int32_t kPoints = 17;
 
 } // namespace
 
+bool Sand_Lookups(int32_t i, double z, SandLookups& out) {
+    Get_Pile_Properties_At_Depth(PY_Depth_Along_Pile(i));
+    if (error_set()) return false;
+    out.b = Nodes.rd_Pile_Width;
+    out.gamma = fn_Avg_Gamma_to_Depth_X(z);
+    if (error_set()) return false;
+    out.phi_deg = fn_Phi_at_Depth_X(z);
+    if (error_set()) return false;
+    out.pmult = fn_pMult_at_Depth_X(z);
+    if (error_set()) return false;
+    out.ymult = fn_yMult_at_Depth_X(z);
+    return !error_set();
+}
+
 SandAngles::SandAngles(double phi_rad)
     : phi(phi_rad), alpha(phi_rad / 2.0), beta(kPi / 4.0 + phi_rad / 2.0) {
     const double ta = std::tan(kPi / 4.0 - alpha);
@@ -115,11 +129,10 @@ std::vector<std::string> Sand_Slope_Lines(int32_t i_Layer, double phi_deg, bool 
 namespace {
 
 /// The quantities of one index and pass.
-struct Point {
+struct Point : SandLookups {
     int32_t i_Layer = 0, i = 0;
     bool cyclic = false, default_k = false;
-    double z = 0, x = 0, x_eq = 0, b = 0, gamma = 0, phi_deg = 0, k = 0;
-    double pmult = 1, ymult = 1;
+    double z = 0, x = 0, x_eq = 0, k = 0;
     double Pst = 0, Psd = 0, ps = 0, A = 0, B = 0;
     double yu = 0, y_m = 0, pu = 0, p_m = 0, m = 0, n = 0, C = 0, yk = 0, pk = 0, kx = 0;
     int shape = 0;
@@ -319,18 +332,8 @@ void Compute_PY_Sand(int32_t i_Layer) {
             s.i = i;
             s.cyclic = Options.b_Loading_CYCLIC;
             s.z = PY_Vertical_Depth(i);
-            Get_Pile_Properties_At_Depth(PY_Depth_Along_Pile(i));
-            if (error_set()) return;
-            s.b = Nodes.rd_Pile_Width;
-            s.gamma = fn_Avg_Gamma_to_Depth_X(s.z);
-            if (error_set()) return;
-            s.phi_deg = fn_Phi_at_Depth_X(s.z);
-            if (error_set()) return;
+            if (!Sand_Lookups(i, s.z, s)) return;
             const double phi = s.phi_deg * kPi / 180.0;
-            s.pmult = fn_pMult_at_Depth_X(s.z);
-            if (error_set()) return;
-            s.ymult = fn_yMult_at_Depth_X(s.z);
-            if (error_set()) return;
 
             s.k = Sand_Layer_k(i_Layer, s.z, s.default_k);
             // Runtime Error 13 (no default in this unit system) ends the run at the caller's

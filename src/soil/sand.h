@@ -12,6 +12,15 @@
 
 namespace tarvo {
 
+/// What sand and API sand look up first at an index: the pile width, the average effective
+/// unit weight, the friction angle (degrees) and the p- and y-multipliers.
+struct SandLookups {
+    double b = 0, gamma = 0, phi_deg = 0, pmult = 1, ymult = 1;
+};
+
+/// The lookups of index i at vertical depth z, in that order; false after an error of one.
+bool Sand_Lookups(int32_t i, double z, SandLookups& out);
+
 /// The angles and earth-pressure coefficients of a friction angle phi (radians).
 struct SandAngles {
     double phi = 0, alpha = 0, beta = 0; // phi, phi/2, pi/4 + phi/2

@@ -4,11 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include "common/nodes.h"
 #include "common/options.h"
+#include "common/py_state.h"
 #include "common/soil_profile.h"
 #include "common/units.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
+#include "pile/pile_properties.h"
+#include "soil/py_contract.h"
+#include "soil/strength_lookups.h"
 
 namespace tarvo {
 
@@ -21,6 +26,19 @@ constexpr double kStaticUS[4] = {250.0, 500.0, 1000.0, 2000.0};
 constexpr double kCyclicUS[4] = {100.0, 200.0, 400.0, 800.0};
 
 } // namespace
+
+bool Stiff_Clay_Lookups(int32_t i, double xv, StiffClayLookups& out) {
+    out.pm = fn_pMult_at_Depth_X(xv);
+    if (error_set()) return false;
+    out.ym = fn_yMult_at_Depth_X(xv);
+    if (error_set()) return false;
+    Get_Pile_Properties_At_Depth(PY_Depth_Along_Pile(i));
+    if (error_set()) return false;
+    out.b = Nodes.rd_Pile_Width;
+    out.c = fn_c(xv);
+    out.at_interface = PYState.b_AtNode;
+    return !error_set();
+}
 
 int Stiff_Clay_Class(double c, const StiffClayDefaults& d) {
     const double* limits = Options.IUNITS == IUNITS_SI ? d.si_limits : kUSLimits;

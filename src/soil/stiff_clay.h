@@ -12,6 +12,16 @@
 
 namespace tarvo {
 
+/// What each stiff clay looks up first at an index: the p- and y-multipliers, the pile width and
+/// the strength, with whether the strength was taken at a layer interface.
+struct StiffClayLookups {
+    double pm = 1, ym = 1, b = 0, c = 0;
+    bool at_interface = false;
+};
+
+/// The lookups of index i at vertical depth xv, in that order; false after an error of one.
+bool Stiff_Clay_Lookups(int32_t i, double xv, StiffClayLookups& out);
+
 /// The SI values of a criterion's default tables (the US values are common to all three).
 struct StiffClayDefaults {
     double si_limits[3];   // cohesion thresholds in kPa (1000, 2000 and 4000 psf)

@@ -36,11 +36,11 @@ constexpr StiffClayDefaults kDefaults = {{47.88025898033334, 95.76051796066668, 
                                          {27144.71, 54289.42, 108578.84, 217157.68}};
 
 /// The quantities of one index and pass.
-struct Point {
+struct Point : StiffClayLookups {
     int32_t i_Layer = 0, i = 0;
     bool cyclic = false;
-    double xv = 0, x = 0, z = 0, b = 0, c = 0, ca = 0, gamma = 0, k = 0, eps50 = 0;
-    double pm = 1, ym = 1, As = 0, Ac = 0, F = 1;
+    double xv = 0, x = 0, z = 0, ca = 0, gamma = 0, k = 0, eps50 = 0;
+    double As = 0, Ac = 0, F = 1;
     double pct = 0, pcd = 0, pc = 0, pu = 0, y50 = 0, Es_i = 0;
 
     /// The curve of the loading type, capped by the initial line k x y.
@@ -73,11 +73,11 @@ struct Point {
     /// Listed y of point k: static in steps of A_s y50, cyclic in steps of yp. The points on
     /// the bounds of the pieces are the bounds themselves, so each lies on the piece it ends.
     double listed_y(int32_t k) const {
-        static constexpr double kStatic[kPoints] = {0.0, 0.5, 1.0, 1.5,  2.0,  2.5,  3.0,  3.5, 4.0,
+        static constexpr double kStatic[kPoints] = {0.0, 0.5, 1.0, 1.5, 2.0,  2.5,  3.0,  3.5, 4.0,
                                                     4.5, 5.0, 5.5, 6.0, 10.0, 14.0, 18.0, 19.0};
-        static constexpr double kCyclic[kPoints] = {0.0,  0.05, 0.1,  0.15, 0.2, 0.25,
-                                                    0.3,  0.35, 0.4,  0.45, 0.5, 0.55,
-                                                    0.6,  1.0,  1.4,  1.8,  1.9};
+        static constexpr double kCyclic[kPoints] = {0.0, 0.05, 0.1, 0.15, 0.2, 0.25,
+                                                    0.3, 0.35, 0.4, 0.45, 0.5, 0.55,
+                                                    0.6, 1.0,  1.4, 1.8,  1.9};
         if (!cyclic) return kStatic[k - 1] * (As * y50);
         return kCyclic[k - 1] * (4.1 * As * y50);
     }
@@ -176,22 +176,13 @@ void Compute_PY_Stiff_Clay_Free_Water(int32_t i_Layer) {
             s.xv = PY_Vertical_Depth(i);
             s.x = s.xv - SP.rd_Ground_Depth;
 
-            s.pm = fn_pMult_at_Depth_X(s.xv);
-            if (error_set()) return;
-            s.ym = fn_yMult_at_Depth_X(s.xv);
-            if (error_set()) return;
-            Get_Pile_Properties_At_Depth(PY_Depth_Along_Pile(i));
-            if (error_set()) return;
-            s.b = Nodes.rd_Pile_Width;
-            s.c = fn_c(s.xv);
-            if (error_set()) return;
-            const bool at_interface = PYState.b_AtNode;
+            if (!Stiff_Clay_Lookups(i, s.xv, s)) return;
 
             if (i > PYState.i_First_Node && s.c < 1e-10) {
                 report_zero_strength();
                 return;
             }
-            if (!at_interface)
+            if (!s.at_interface)
                 Stiff_Clay_Strength_Warnings(s.c, {-3051, -3052, -3053, -3054}, 23.940129,
                                              383.04206667);
 

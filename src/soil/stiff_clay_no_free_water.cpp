@@ -38,11 +38,11 @@ constexpr StiffClayDefaults kDefaults = {{47.88025694, 95.76051388, 191.5210278}
                                          {27144.71, 54289.4, 108578.9, 217157.7}};
 
 /// The quantities of one index and pass.
-struct Point {
+struct Point : StiffClayLookups {
     int32_t i_Layer = 0, i = 0;
     bool with_k = false, cyclic = false;
-    double xv = 0, x = 0, z = 0, b = 0, c = 0, gamma = 0, eps50 = 0, k = 0;
-    double pm = 1, ym = 1, F = 1, pct = 0, pcd = 0, pu = 0;
+    double xv = 0, x = 0, z = 0, gamma = 0, eps50 = 0, k = 0;
+    double F = 1, pct = 0, pcd = 0, pu = 0;
     double y50 = 0, y50c = 0, cycles_factor = 1, Es_i = 0;
 
     double p(double y) const {
@@ -182,22 +182,13 @@ void Compute_Stiff_Clay_No_Free_Water(int32_t i_Layer, bool with_k) {
             s.xv = PY_Vertical_Depth(i);
             s.x = s.xv - SP.rd_Ground_Depth;
 
-            s.pm = fn_pMult_at_Depth_X(s.xv);
-            if (error_set()) return;
-            s.ym = fn_yMult_at_Depth_X(s.xv);
-            if (error_set()) return;
-            Get_Pile_Properties_At_Depth(PY_Depth_Along_Pile(i));
-            if (error_set()) return;
-            s.b = Nodes.rd_Pile_Width;
-            s.c = fn_c(s.xv);
-            if (error_set()) return;
-            const bool at_interface = PYState.b_AtNode;
+            if (!Stiff_Clay_Lookups(i, s.xv, s)) return;
 
             if (i > PYState.i_First_Node && s.c < 1e-10) {
                 report_zero_strength(with_k);
                 return;
             }
-            if (!at_interface) {
+            if (!s.at_interface) {
                 if (with_k)
                     Stiff_Clay_Strength_Warnings(s.c, {-3261, -3262, -3263, -3264}, 23.94, 383.04);
                 else

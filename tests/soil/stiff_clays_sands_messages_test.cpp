@@ -16,21 +16,6 @@ namespace {
 constexpr double kDeg = 3.141592653589793 / 180.0;
 enum Code : int32_t { kFreeWater = 3, kNoWater = 4, kNoWaterK = 5, kSand = 6, kAPISand = 7 };
 
-void Compute(int32_t code) {
-    switch (code) {
-    case kFreeWater:
-        return Compute_PY_Stiff_Clay_Free_Water(1);
-    case kNoWater:
-        return Compute_PY_Stiff_Clay_No_Free_Water(1);
-    case kNoWaterK:
-        return Compute_PY_Stiff_Clay_No_Free_Water_k(1);
-    case kSand:
-        return Compute_PY_Sand(1);
-    default:
-        return Compute_PY_API_Sand(1);
-    }
-}
-
 class Messages : public SoilTest {
   protected:
     /// A 600 in pile of 24 in in one layer of the code from the head (the ground) down, US
@@ -51,10 +36,10 @@ class Messages : public SoilTest {
         for (int i = 1; i <= Nodes.Num_Nodes; ++i) Nodes.Deflection_at_Node(i) = 0.5;
     }
     /// Analysis mode over nodes 1 to 3 (the first at the ground surface).
-    static void Analyse(int32_t code) {
+    static void Analyse() {
         PYState.i_First_Node = 1;
         PYState.i_Last_Node = 3;
-        Compute(code);
+        Call_PY_Routine(1);
     }
     static bool Has_Block(const std::vector<std::string>& lines,
                           const std::vector<std::string>& block) {
@@ -352,7 +337,7 @@ TEST_F(Messages, ErrorsOfTheStiffClaysAndSands) {
         SetUp();
         One_Layer(c.code);
         c.setup();
-        Analyse(c.code);
+        Analyse();
         EXPECT_EQ(tarvo::Run.i_Error_Code, c.error);
         const auto runtime_lines = lines_of(RuntimeFile, "runtime.log");
         const auto report = report_lines();
@@ -415,7 +400,7 @@ TEST_F(Messages, WarningsCountEveryEvaluationInsideALayer) {
         One_Layer(c.code);
         if (c.si) Units(IUNITS_SI); // the same numbers read as SI values
         c.setup();
-        Analyse(c.code);
+        Analyse();
         ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
         int32_t counted = 0;
         for (int32_t w :
@@ -452,7 +437,7 @@ TEST_F(Messages, NoStrengthWarningAtALayerInterface) {
         }
         Nodes_Of_Pile(100);
         PYState.i_First_Node = PYState.i_Last_Node = 21;
-        Compute(code);
+        Call_PY_Routine(1);
         ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
         EXPECT_EQ(tarvo::Run.Num_Warnings, 0);
     }
@@ -486,7 +471,7 @@ TEST_F(Messages, StiffClayDefaultsByTheClassOfTheCohesion) {
                     Options.b_Loading_CYCLIC = cyclic;
                     Options.rd_Number_of_Cycles = cyclic ? 100.0 : 0.0;
                     Nodes.Deflection_at_Node(3) = 0.0;
-                    Analyse(code);
+                    Analyse();
                     List_Curves({120.0});
                     ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
                     const auto curves = Parse_Curves(report_lines());
@@ -546,7 +531,7 @@ TEST_F(Messages, WriteBacksIntoTheSoilTableAndTheNumberOfCycles) {
         SoilProfile.SubgradeK_Bottom(1) = c.k_bottom;
         Options.rd_Number_of_Cycles = c.cycles;
         Nodes.Deflection_at_Node(3) = 0.0; // the initial modulus k x
-        Analyse(c.code);
+        Analyse();
         ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
         EXPECT_EQ(SoilProfile.SubgradeK_Top(1), c.after_top);
         EXPECT_EQ(SoilProfile.SubgradeK_Bottom(1), c.after_bottom);

@@ -342,20 +342,6 @@ class CriterionTest : public SoilTest {
         Multipliers(kPm, kYm);
         Nodes_Of_Pile(100);
     }
-    static void Compute(int32_t code) {
-        switch (code) {
-        case kFreeWater:
-            return Compute_PY_Stiff_Clay_Free_Water(1);
-        case kNoWater:
-            return Compute_PY_Stiff_Clay_No_Free_Water(1);
-        case kNoWaterK:
-            return Compute_PY_Stiff_Clay_No_Free_Water_k(1);
-        case kSand:
-            return Compute_PY_Sand(1);
-        default:
-            return Compute_PY_API_Sand(1);
-        }
-    }
     /// The listed rows against the evaluation.
     static void Expect_Rows(const ListedCurve& lc, const Expected& e) {
         ASSERT_EQ(lc.y.size(), 17u);
@@ -439,7 +425,7 @@ TEST_P(CriterionCurves, SecantModulusIsTheListedCurveOverTheRelativeDeflection) 
     Nodes.Deflection_at_Node(1) = 0.5 * kYm * std::min(e.y_small, 1e-6);
     PYState.i_First_Node = 1;
     PYState.i_Last_Node = 17;
-    Compute(c.code);
+    Call_PY_Routine(1);
     ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
     for (int k = 2; k <= 17; ++k) {
         SCOPED_TRACE(k);
