@@ -40,13 +40,13 @@ constexpr CodeEntry kCodes[kNumSoilTypeCodes] = {
     {Compute_PY_Stiff_Clay_No_Free_Water_k, true, true, Rock::No},  // 5 StfClyAK
     {Compute_PY_Sand, true, true, Rock::No},                        // 6 Sand
     {Compute_PY_API_Sand, true, true, Rock::No},                    // 7 API Sand
-    {nullptr, true, false, Rock::No},                               // 8 Liq Sand
-    {nullptr, true, false, Rock::No},                               // 9 HyLiqSnd
+    {Compute_PY_Liquefied_Sand, true, false, Rock::No},             // 8 Liq Sand
+    {Compute_PY_Hybrid_Liquefied_Sand, true, false, Rock::No},      // 9 HyLiqSnd
     {nullptr, true, false, Rock::CountedFirst},                     // 10 WeakRock
     {nullptr, true, false, Rock::CountedAfter},                     // 11 Vuggy LS
     {nullptr, true, false, Rock::CountedAfter},                     // 12 Piedmont
     {nullptr, true, false, Rock::CountedAfter},                     // 13 MassRock
-    {nullptr, true, false, Rock::No},                               // 14 KS Loess
+    {Compute_PY_Loess, true, false, Rock::No},                      // 14 KS Loess
     {nullptr, true, true, Rock::No},                                // 15 Cem Silt
     {Compute_PY_Elastic_Subgrade, true, false, Rock::CountedAfter}, // 16 Elast SG
     {Compute_PY_User_Curves, true, false, Rock::No},                // 17 User p-y

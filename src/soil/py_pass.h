@@ -41,4 +41,9 @@ void Compute_PY_API_Sand(int32_t i_Layer);
 void Compute_PY_Elastic_Subgrade(int32_t i_Layer);
 void Compute_PY_User_Curves(int32_t i_Layer);
 
+// Liquefied sand, hybrid liquefied sand and loess.
+void Compute_PY_Liquefied_Sand(int32_t i_Layer);
+void Compute_PY_Hybrid_Liquefied_Sand(int32_t i_Layer);
+void Compute_PY_Loess(int32_t i_Layer);
+
 } // namespace tarvo

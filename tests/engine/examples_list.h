@@ -14,6 +14,7 @@ inline constexpr Example kExamples[] = {
     {"elastic_pipe_pile_in_subgrade.dat", "Completed Analysis for Load Case 3"},
     {"soft_clay_prescribed_deflection_si.dat", "Completed Analysis for Load Case 2"},
     {"user_input_py_curves.dat", "Completed Analysis for Load Case 2"},
+    {"liquefied_sands_and_loess_si.dat", "Completed Analysis for Load Case 2"},
     {"stiff_clay_over_sand_cyclic.dat",
      "Computing p-y curves for output at user-specified depths."},
     {"lrfd_battered_pipe_pile.dat", "Completed Analysis for Load Case 3"},
