@@ -359,7 +359,9 @@ void Compute_PY_Sand(int32_t i_Layer) {
 
             double F = 1.0, T = 0.0;
             if (t > 1e-15) {
-                // d = 0 is the negative direction; theta counts as positive above 1e-14.
+                // d = 0 is the negative direction; theta counts as positive above 1e-14. A
+                // listing of one pass comes before the first load case, when every deflection
+                // (and so the one interpolated at the curve's depth) is 0.
                 const bool d_positive = PY_Direction_Value(i) > 1e-14;
                 T = std::tan(t) * std::tan(a.beta);
                 F = d_positive == (theta > 1e-14) ? 1.0 + T : 1.0 - T;
