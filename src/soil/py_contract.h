@@ -59,8 +59,10 @@ void Write_PY_Depth_Lines(int32_t i_Layer, double xv, int layer_width);
 /// direction of movement.
 void Write_PY_Slope_Lines(double z);
 
-/// The three angles of the sloping-ground lines and, with two passes, the direction of
-/// movement.
+/// A depth line of a block: the depth in ft (US customary) or m (SI), 3 decimals.
+void Write_PY_Depth_Value(std::string_view label, double depth);
+
+/// The three angle lines (degrees) and, with two passes, the direction of movement.
 void Write_PY_Angle_Lines();
 
 /// Plot record Line 7 of output depth i with n points, for the curve named `name` (one of the

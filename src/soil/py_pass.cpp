@@ -35,11 +35,11 @@ struct CodeEntry {
 constexpr CodeEntry kCodes[kNumSoilTypeCodes] = {
     {Compute_PY_Soft_Clay, true, true, Rock::No},                   // 1 SoftClay
     {Compute_PY_API_Soft_Clay, true, true, Rock::No},               // 2 SoftClyJ
-    {nullptr, true, true, Rock::No},                                // 3 StfClyBW
-    {nullptr, true, true, Rock::No},                                // 4 StfClyAW
-    {nullptr, true, true, Rock::No},                                // 5 StfClyAK
-    {nullptr, true, true, Rock::No},                                // 6 Sand
-    {nullptr, true, true, Rock::No},                                // 7 API Sand
+    {Compute_PY_Stiff_Clay_Free_Water, true, true, Rock::No},       // 3 StfClyBW
+    {Compute_PY_Stiff_Clay_No_Free_Water, true, true, Rock::No},    // 4 StfClyAW
+    {Compute_PY_Stiff_Clay_No_Free_Water_k, true, true, Rock::No},  // 5 StfClyAK
+    {Compute_PY_Sand, true, true, Rock::No},                        // 6 Sand
+    {Compute_PY_API_Sand, true, true, Rock::No},                    // 7 API Sand
     {Compute_PY_Liquefied_Sand, true, false, Rock::No},             // 8 Liq Sand
     {Compute_PY_Hybrid_Liquefied_Sand, true, false, Rock::No},      // 9 HyLiqSnd
     {nullptr, true, false, Rock::CountedFirst},                     // 10 WeakRock
@@ -123,6 +123,12 @@ bool Call_PY_Routine(int32_t i_Layer) {
     }
     e->routine(i_Layer);
     return true;
+}
+
+int32_t First_Criterion_Not_Built() {
+    for (int32_t code = 1; code <= kNumSoilTypeCodes; ++code)
+        if (kCodes[code - 1].has_criterion && kCodes[code - 1].routine == nullptr) return code;
+    return 0;
 }
 
 int32_t PY_Curves_Per_Depth(int32_t soil_type_code) {

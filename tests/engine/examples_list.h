@@ -17,6 +17,8 @@ inline constexpr Example kExamples[] = {
     {"cemented_silt_over_soft_clay.dat",
      "Computing p-y curves for output at user-specified depths."},
     {"liquefied_sands_and_loess_si.dat", "Completed Analysis for Load Case 2"},
+    {"stiff_clay_over_sand_cyclic.dat",
+     "Computing p-y curves for output at user-specified depths."},
     {"lrfd_battered_pipe_pile.dat", "Completed Analysis for Load Case 3"},
     {"bending_stiffness_only.dat",
      "Completed computing nonlinear bending stiffness of EI only section 2"},
