@@ -1,5 +1,8 @@
 // Whole runs through the entry, files included: a typical run (one elastic section, two soft
-// clay layers, five load cases, 100 increments) and a large one (500 increments, 100 cases).
+// clay layers, five load cases, 100 increments) and a large one (500 increments, 100 cases),
+// also with sand over stiff clay without free water; the typical run with the layering
+// correction, and with the correction's guard case (the lower clay without cohesion at its top,
+// whose search runs its full 10^6 steps).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,10 +16,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Input_Text(int increments, int cases) {
+constexpr const char* kSoftClayLayers = R"(2
+1 0.0 15.0
+50.0 300.0 0.02
+50.0 500.0 0.02
+1 15.0 80.0
+55.0 600.0 0.01
+60.0 1200.0 0.01
+)";
+
+// The same clays with no cohesion at the top of the lower layer: the guard case of the
+// layering correction's search.
+constexpr const char* kSoftClayGuardLayers = R"(2
+1 0.0 15.0
+50.0 300.0 0.02
+50.0 500.0 0.02
+1 15.0 80.0
+55.0 0.0 0.01
+60.0 1200.0 0.01
+)";
+
+// Sand (default k) to 20 ft over stiff clay without free water.
+constexpr const char* kSandOverStiffClayLayers = R"(2
+6 0.0 20.0
+60.0 32.0 0.0
+62.0 35.0 0.0
+4 20.0 80.0
+62.4 1500.0 0.007
+64.0 3000.0 0.005
+)";
+
+std::string Input_Text(int increments, int cases, const char* layers = kSoftClayLayers,
+                       bool correction = false) {
     std::string text = R"(TARVOP10
 TITLE
-Benchmark: elastic steel pipe in two soft clay layers
+Benchmark: elastic steel pipe in two soil layers
 
 
 
@@ -24,7 +58,10 @@ Benchmark: elastic steel pipe in two soft clay layers
 OPTIONS
 Units USCS
 UseLRFD NO
-UseLayeringCorrection NO
+UseLayeringCorrection )" +
+                       std::string(correction ? "YES" : "NO") +
+                       R"(
+UseinSoilsofSameType YES
 ComputeEIOnly NO
 Loading STATIC
 UsePYModifiers NO
@@ -66,16 +103,8 @@ SECTIONS
 2549.4
 2549.4
 SOIL LAYERS
-2
-1 0.0 15.0
-50.0 300.0 0.02
-50.0 500.0 0.02
-1 15.0 80.0
-55.0 600.0 0.01
-60.0 1200.0 0.01
-LOADING
-)" + std::to_string(cases) +
-                       "\n";
+)" + std::string(layers) +
+                       "LOADING\n" + std::to_string(cases) + "\n";
     for (int k = 1; k <= cases; ++k) {
         const double shear = 5000.0 + 20000.0 * (k - 1) / (cases > 1 ? cases - 1 : 1);
         text += std::to_string(k) + " 1 " + std::to_string(shear) + " 0.0 0.0 1\n";
@@ -104,8 +133,8 @@ class RunFolder {
     fs::path previous_;
 };
 
-void Run(benchmark::State& state, int increments, int cases) {
-    RunFolder folder(Input_Text(increments, cases));
+void Run(benchmark::State& state, const std::string& input) {
+    RunFolder folder(input);
     for (auto _ : state) {
         const int32_t status = tarvo::Run_Analysis(10003, 1);
         if (status != 0) state.SkipWithError(("status " + std::to_string(status)).c_str());
@@ -113,14 +142,26 @@ void Run(benchmark::State& state, int increments, int cases) {
 }
 
 void BM_TypicalRun(benchmark::State& state) {
-    Run(state, 100, 5);
+    Run(state, Input_Text(100, 5));
 }
 void BM_LargeRun(benchmark::State& state) {
-    Run(state, 500, 100);
+    Run(state, Input_Text(500, 100));
+}
+void BM_TypicalRunWithLayeringCorrection(benchmark::State& state) {
+    Run(state, Input_Text(100, 5, kSoftClayLayers, true));
+}
+void BM_LayeringCorrectionGuard(benchmark::State& state) {
+    Run(state, Input_Text(100, 5, kSoftClayGuardLayers, true));
+}
+void BM_LargeRunSandOverStiffClay(benchmark::State& state) {
+    Run(state, Input_Text(500, 100, kSandOverStiffClayLayers));
 }
 
 BENCHMARK(BM_TypicalRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypicalRunWithLayeringCorrection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayeringCorrectionGuard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeRunSandOverStiffClay)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
