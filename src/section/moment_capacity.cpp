@@ -35,13 +35,12 @@ void Place(std::string& line, std::size_t column, std::string_view text) {
 void Steel_Summary(int32_t N) {
     const auto& w = SectionWork;
     const bool us = fn_Section_US_Run();
-    Write_Lines(ReportFile,
-                {"                                            Nominal    ",
-                 "Load               Axial                    Moment     ",
-                 " No.              Thrust                   Capacity    ",
-                 us ? "                   kips                     in-kips    "
-                    : "                    kN                       kN-m      ",
-                 "----         ----------------          ----------------"});
+    Write_Lines(ReportFile, {"                                            Nominal    ",
+                             "Load               Axial                    Moment     ",
+                             " No.              Thrust                   Capacity    ",
+                             us ? "                   kips                     in-kips    "
+                                : "                    kN                       kN-m      ",
+                             "----         ----------------          ----------------"});
     for (int32_t r = 1; r <= N; ++r) {
         ReportFile.write(Format_Integer(r, 3));
         Write_Blanks(10);
@@ -76,23 +75,22 @@ void Concrete_Summary(int32_t section, int32_t N) {
         ReportFile.line(Format_Integer(r, 4) + Fixed_Field(w.Section_Thrust(r), 22, 3) +
                         Fixed_Field(w.MC_MomentCapacity(r), 22, 3) +
                         Fixed_Field(w.MC_CapacityStrain(r), 21, 8));
-    Write_Lines(
-        ReportFile,
-        {"", "Note that the values of moment capacity in the table above are not ",
-         "factored by a strength reduction factor (phi-factor).", "",
-         "In ACI 318, the value of the strength reduction factor depends on whether ",
-         "the transverse reinforcing steel bars are tied hoops (0.65) or spirals (0.70).", "",
-         "The above values should be multiplied by the appropriate strength reduction ",
-         "factor to compute ultimate moment capacity according to ACI 318, Section ",
-         "9.3.2.2 or the value required by the design standard being followed.", "",
-         "The following table presents factored moment capacities and corresponding ",
-         "bending stiffnesses computed for common resistance factor values used for ",
-         "reinforced concrete sections.", "",
-         "Axial     Resist.       Nominal     Ult. (Fac)    Ult. (Fac)   Bend. Stiff.",
-         "Load      Factor      Moment Cap    Ax. Thrust    Moment Cap    at Ult Mom ",
-         us ? " No.    for Moment      in-kips        kips         in-kips      kip-in^2  "
-            : " No.    for Moment       kN-m           kN            kN-m        kN-m^2   ",
-         "-----  ------------  ------------  ------------  ------------  ------------"});
+    Write_Lines(ReportFile,
+                {"", "Note that the values of moment capacity in the table above are not ",
+                 "factored by a strength reduction factor (phi-factor).", "",
+                 "In ACI 318, the value of the strength reduction factor depends on whether ",
+                 "the transverse reinforcing steel bars are tied hoops (0.65) or spirals (0.70).",
+                 "", "The above values should be multiplied by the appropriate strength reduction ",
+                 "factor to compute ultimate moment capacity according to ACI 318, Section ",
+                 "9.3.2.2 or the value required by the design standard being followed.", "",
+                 "The following table presents factored moment capacities and corresponding ",
+                 "bending stiffnesses computed for common resistance factor values used for ",
+                 "reinforced concrete sections.", "",
+                 "Axial     Resist.       Nominal     Ult. (Fac)    Ult. (Fac)   Bend. Stiff.",
+                 "Load      Factor      Moment Cap    Ax. Thrust    Moment Cap    at Ult Mom ",
+                 us ? " No.    for Moment      in-kips        kips         in-kips      kip-in^2  "
+                    : " No.    for Moment       kN-m           kN            kN-m        kN-m^2   ",
+                 "-----  ------------  ------------  ------------  ------------  ------------"});
     for (int32_t g = 0; g < 3; ++g) {
         if (g > 0) ReportFile.line(" ");
         const double phi = kResistanceFactors[g];

@@ -119,7 +119,8 @@ void Thrust_Capacity_Error(int32_t number, int32_t r, double T, double capacity)
 }
 
 MPhi_Plot_Family Plot_Family() {
-    if (Options.i_Analysis_Type == Constants.i_Analysis_Type_EIOnly) return MPhi_Plot_Family::EI_Only;
+    if (Options.i_Analysis_Type == Constants.i_Analysis_Type_EIOnly)
+        return MPhi_Plot_Family::EI_Only;
     return Options.b_UseLRFD ? MPhi_Plot_Family::LRFD : MPhi_Plot_Family::Conventional;
 }
 
@@ -236,8 +237,8 @@ void Record_Component_Stresses(int32_t k, int32_t r) {
     if (Kind_Is(6) || Kind_Is(7) || Kind_Is(14) || Kind_Is(15) || Kind_Is(9))
         w.MC_CasingStress(k, r) = Signed_Largest(w.CasingStress, w.CasingSliceArea, 1, n);
     if (Kind_Is(7))
-        w.MC_CoreStress(k, r) = Signed_Largest(w.CoreSteelStress, w.CoreSliceArea,
-                                               w.Core_TopSlice, w.Core_BottomSlice);
+        w.MC_CoreStress(k, r) =
+            Signed_Largest(w.CoreSteelStress, w.CoreSliceArea, w.Core_TopSlice, w.Core_BottomSlice);
     if (Kind_Is(14) || Kind_Is(15))
         w.MC_CoreStress(k, r) =
             Signed_Largest(w.CoreSteelStress, w.HPSliceArea, w.HP_TopSlice, w.HP_BottomSlice);
@@ -308,8 +309,8 @@ void Write_Curve_Rows(int32_t r, int32_t last) {
                 line += w.MC_YieldMark(k, r);
                 line += w.MC_TensionMark(k, r);
             } else if (c >= 1 && c <= 14) {
-                line += Format_Real_Field(Column_Value(c, k, r), w.MC_Column_Width,
-                                          decimal_symbol());
+                line +=
+                    Format_Real_Field(Column_Value(c, k, r), w.MC_Column_Width, decimal_symbol());
                 line.append(static_cast<std::size_t>(std::max(w.MC_Column_Gap, 0)), ' ');
             }
         }
@@ -319,8 +320,9 @@ void Write_Curve_Rows(int32_t r, int32_t last) {
 
 void Warn_All_Steel_Yielded(int32_t r) {
     Write_Lines(ReportFile,
-                {"", "Warning: 150 values were calculated for moment-curvature for axial thrust " +
-                         Format_Integer_Minimal(r) + ".",
+                {"",
+                 "Warning: 150 values were calculated for moment-curvature for axial thrust " +
+                     Format_Integer_Minimal(r) + ".",
                  "", "This usually indicates that the pile is too weak or is under-reinforced,",
                  "where all reinforcing steel has yielded.",
                  "The input data should be examined and the amount of steel reinforcement ",
@@ -335,8 +337,8 @@ bool Mark_And_Test_Point(int32_t k, int32_t r) {
     const double ec = w.MC_CompStrain(k, r), et = w.MC_TensStrain(k, r);
     w.MC_CrackMark(k, r) = w.b_CurveCracked ? 'C' : ' ';
     w.MC_YieldMark(k, r) = w.b_CurveYielded ? 'Y' : ' ';
-    const bool tension_controlled = Kind_Is(3) && w.i_BarLaw == 2 &&
-                                    w.MC_MinBarStrain(k, r) < -0.005 && ec >= 0.003;
+    const bool tension_controlled =
+        Kind_Is(3) && w.i_BarLaw == 2 && w.MC_MinBarStrain(k, r) < -0.005 && ec >= 0.003;
     w.MC_TensionMark(k, r) = tension_controlled ? 'T' : ' ';
 
     bool stop = false;

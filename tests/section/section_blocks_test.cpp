@@ -379,8 +379,8 @@ TEST_F(SectionBlocks, SquarePrestressedOutlines) {
         EXPECT_DOUBLE_EQ(w.rd_fy, 270.0);
         EXPECT_EQ(w.i_BarLaw, 5);
         if (chamfer == 0.0) {
-            EXPECT_EQ(w.i_SectionKind, 1);
-            EXPECT_EQ(w.Num_OutlinePoints, 0);
+            EXPECT_EQ(w.i_SectionKind, 1); // a plain square: the station's own rectangle
+            EXPECT_EQ(w.Num_OutlinePoints, 4);
         } else {
             EXPECT_EQ(w.i_SectionKind, 10);
             ASSERT_EQ(w.Num_OutlinePoints, 8);
