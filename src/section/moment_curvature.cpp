@@ -359,24 +359,6 @@ bool Mark_And_Test_Point(int32_t k, int32_t r) {
     return stop;
 }
 
-// Increment factor applied before point k.
-double Increment_Factor(int32_t k) {
-    const bool confined = Confined();
-    switch (k) {
-    case 15:
-    case 30:
-        return confined ? 2.0 : 1.0;
-    case 40:
-        return 2.0;
-    case 80:
-        return 4.0;
-    case 120:
-        return 6.0;
-    default:
-        return 1.0;
-    }
-}
-
 // Step 8: the section's tables, plot records and, in full analyses, AxialThrust.
 void Store_Section_Tables(int32_t s) {
     auto& w = SectionWork;
@@ -399,6 +381,22 @@ void Store_Section_Tables(int32_t s) {
 }
 
 } // namespace
+
+double fn_Curvature_Increment_Factor(int32_t k, bool confined) {
+    switch (k) {
+    case 15:
+    case 30:
+        return confined ? 2.0 : 1.0;
+    case 40:
+        return 2.0;
+    case 80:
+        return 4.0;
+    case 120:
+        return 6.0;
+    default:
+        return 1.0;
+    }
+}
 
 void Compute_Moment_Curvature(int32_t& i_Mode) {
     auto& w = SectionWork;
@@ -469,7 +467,7 @@ void Compute_Moment_Curvature(int32_t& i_Mode) {
         int32_t k = 0;
         while (k < w.Max_CurvePoints && k < kMaxMPhiPoints) {
             ++k;
-            dphi *= Increment_Factor(k);
+            dphi *= fn_Curvature_Increment_Factor(k, Confined());
             w.MC_Curvature(k, r) = k == 1 ? phi1 : w.MC_Curvature(k - 1, r) + dphi;
             w.i_CurvePoint = k;
             Find_Neutral_Axis(r);

@@ -14,4 +14,8 @@ namespace tarvo {
 /// those of the station set-up end the section; warnings -305 and -355.
 void Compute_Moment_Curvature(int32_t& i_Mode);
 
+/// The factor by which the curvature increment grows before point k of a curve (confined
+/// sections: 2 at points 15 and 30; every section: 2 at 40, 4 at 80, 6 at 120; else 1).
+double fn_Curvature_Increment_Factor(int32_t k, bool confined);
+
 } // namespace tarvo

@@ -483,12 +483,11 @@ void Steel_Type(PileSection& sec, int32_t type) {
     Echo_Real_Line("Cross-sectional Area", A, Area_Unit());
     Echo_Real_Line("Moment of Inertia", I, w.UnitLabel_SecInertia);
     Echo_Real_Line("Elastic Bending Stiffness", w.rd_Casing_E * I, w.UnitLabel_SecEI);
-    Write_Label("Plastic Modulus, Z");
-    Write_Real_Field(Z, 12);
-    ReportFile.line(std::string(trim(Length_Unit())) + "^3");
-    Write_Label("Plastic Moment Capacity = Fy Z");
-    Write_Real_Field(w.rd_Casing_fy * Z, 12);
-    ReportFile.line(trim(UnitLabels.UnitLabel_MomentKip));
+    // These two labels carry their unit right after them.
+    Echo_Real_Line("Plastic Modulus, Z" + std::string(trim(Length_Unit())) + "^3", Z);
+    Echo_Real_Line("Plastic Moment Capacity = Fy Z" +
+                       std::string(trim(UnitLabels.UnitLabel_MomentKip)),
+                   w.rd_Casing_fy * Z);
 }
 
 void Set_Point(PointList& p, int32_t i, double x, double y) {

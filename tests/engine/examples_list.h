@@ -22,6 +22,9 @@ inline constexpr Example kExamples[] = {
     {"lrfd_battered_pipe_pile.dat", "Completed Analysis for Load Case 3"},
     {"bending_stiffness_only.dat",
      "Completed computing nonlinear bending stiffness of EI only section 2"},
+    {"round_shaft_soft_clay.dat", "Completed Analysis for Load Case 2"},
+    {"bending_stiffness_four_sections_si.dat",
+     "Completed computing nonlinear bending stiffness of EI only section 4"},
 };
 
 } // namespace tarvo::testing
