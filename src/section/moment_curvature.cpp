@@ -7,6 +7,7 @@
 #include "section/moment_curvature.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -197,58 +198,80 @@ void Report_Thrust_Table() {
                         Fixed_Field(w.Section_Thrust(r), 12, 3));
 }
 
-// The algebraic largest and the signed largest (largest magnitude, first of equals) of a
-// component's stress over the slices first..last where it has area.
-double Largest(const SliceArray& stress, const SliceArray& area, int32_t first, int32_t last) {
-    bool any = false;
-    double best = 0.0;
-    for (int32_t i = std::max(first, 1); i <= std::min(last, Slice_Count()); ++i) {
-        if (!(area(i) > 0.0)) continue;
-        if (!any || stress(i) > best) best = stress(i);
-        any = true;
-    }
+// The slices where a component has area, listed once per station so that each point's
+// stresses are read over those slices only.
+struct SliceList {
+    int32_t n = 0;
+    std::array<int32_t, kMaxSlices> at;
+};
+
+struct ComponentSlices {
+    SliceList concrete, bars, casing, core, hpile, confined, cover;
+};
+
+SliceList Slices_With_Area(const SliceArray& area, int32_t first, int32_t last) {
+    SliceList l;
+    const int32_t end = std::min(last, Slice_Count());
+    for (int32_t i = std::max(first, 1); i <= end; ++i)
+        if (area(i) > 0.0) l.at[static_cast<std::size_t>(l.n++)] = i;
+    return l;
+}
+
+ComponentSlices Component_Slices() {
+    const auto& w = SectionWork;
+    const int32_t n = Slice_Count();
+    return {Slices_With_Area(w.ConcreteSliceArea, 1, n),
+            Slices_With_Area(w.RebarSliceArea, 1, n),
+            Slices_With_Area(w.CasingSliceArea, 1, n),
+            Slices_With_Area(w.CoreSliceArea, w.Core_TopSlice, w.Core_BottomSlice),
+            Slices_With_Area(w.HPSliceArea, w.HP_TopSlice, w.HP_BottomSlice),
+            Slices_With_Area(w.ConfinedSliceArea, 1, n),
+            Slices_With_Area(w.CoverSliceArea, 1, n)};
+}
+
+// The algebraic largest stress of a component over its slices (0 without any).
+double Largest(const SliceArray& stress, const SliceList& l) {
+    if (l.n == 0) return 0.0;
+    double best = stress(l.at[0]);
+    for (int32_t j = 1; j < l.n; ++j)
+        best = std::max(best, stress(l.at[static_cast<std::size_t>(j)]));
     return best;
 }
 
-double Signed_Largest(const SliceArray& stress, const SliceArray& area, int32_t first,
-                      int32_t last) {
+// The stress of largest magnitude, with its sign; the first of equal magnitudes wins.
+double Signed_Largest(const SliceArray& stress, const SliceList& l) {
     double best = 0.0;
-    for (int32_t i = std::max(first, 1); i <= std::min(last, Slice_Count()); ++i)
-        if (area(i) > 0.0 && std::fabs(stress(i)) > std::fabs(best)) best = stress(i);
+    for (int32_t j = 0; j < l.n; ++j) {
+        const double s = stress(l.at[static_cast<std::size_t>(j)]);
+        if (std::fabs(s) > std::fabs(best)) best = s;
+    }
     return best;
 }
 
 // Step 6: the component stresses of point (k, r) from the stresses of the search's last
 // evaluation, and the smallest bar strain of a reinforced round section.
-void Record_Component_Stresses(int32_t k, int32_t r) {
+void Record_Component_Stresses(int32_t k, int32_t r, const ComponentSlices& c) {
     auto& w = SectionWork;
-    const int32_t n = Slice_Count();
-    const double concrete = Largest(w.ConcreteStress, w.ConcreteSliceArea, 1, n);
-    const double bars = Signed_Largest(w.BarStress, w.RebarSliceArea, 1, n);
     if (Prestressed() && !Is_Steel_Section()) {
-        w.MC_ConcreteStress(k, r) = concrete;
-        w.MC_BarStress(k, r) = bars;
+        w.MC_ConcreteStress(k, r) = Largest(w.ConcreteStress, c.concrete);
+        w.MC_BarStress(k, r) = Signed_Largest(w.BarStress, c.bars);
         return;
     }
     if (Kind_Is(1) || Kind_Is(3) || Kind_Is(6) || Kind_Is(7) || Kind_Is(14) || Kind_Is(15)) {
-        w.MC_ConcreteStress(k, r) = concrete;
-        w.MC_BarStress(k, r) = bars;
+        w.MC_ConcreteStress(k, r) = Largest(w.ConcreteStress, c.concrete);
+        w.MC_BarStress(k, r) = Signed_Largest(w.BarStress, c.bars);
     }
     if (Kind_Is(6) || Kind_Is(7) || Kind_Is(14) || Kind_Is(15) || Kind_Is(9))
-        w.MC_CasingStress(k, r) = Signed_Largest(w.CasingStress, w.CasingSliceArea, 1, n);
-    if (Kind_Is(7))
-        w.MC_CoreStress(k, r) =
-            Signed_Largest(w.CoreSteelStress, w.CoreSliceArea, w.Core_TopSlice, w.Core_BottomSlice);
+        w.MC_CasingStress(k, r) = Signed_Largest(w.CasingStress, c.casing);
+    if (Kind_Is(7)) w.MC_CoreStress(k, r) = Signed_Largest(w.CoreSteelStress, c.core);
     if (Kind_Is(14) || Kind_Is(15))
-        w.MC_CoreStress(k, r) =
-            Signed_Largest(w.CoreSteelStress, w.HPSliceArea, w.HP_TopSlice, w.HP_BottomSlice);
+        w.MC_CoreStress(k, r) = Signed_Largest(w.CoreSteelStress, c.hpile);
     if (Kind_Is(16) || Kind_Is(17))
-        w.MC_CasingStress(k, r) =
-            Signed_Largest(w.CoreSteelStress, w.HPSliceArea, w.HP_TopSlice, w.HP_BottomSlice);
+        w.MC_CasingStress(k, r) = Signed_Largest(w.CoreSteelStress, c.hpile);
     if (Confined()) {
-        w.MC_ConfinedStress(k, r) = Largest(w.ConfinedConcreteStress, w.ConfinedSliceArea, 1, n);
-        w.MC_CoverStress(k, r) = Largest(w.CoverConcreteStress, w.CoverSliceArea, 1, n);
-        w.MC_BarStress(k, r) = bars;
+        w.MC_ConfinedStress(k, r) = Largest(w.ConfinedConcreteStress, c.confined);
+        w.MC_CoverStress(k, r) = Largest(w.CoverConcreteStress, c.cover);
+        w.MC_BarStress(k, r) = Signed_Largest(w.BarStress, c.bars);
     }
     if (Kind_Is(3) && w.i_BarLaw == 2) {
         // The strain of bar j at depth D/2 - y_j below the compression edge.
@@ -412,6 +435,7 @@ void Compute_Moment_Curvature(int32_t& i_Mode) {
     w.i_Thrust = 1;
     Initialize_EI_Vars(0.0, w.i_ConcreteLaw);
     if (error_set()) return;
+    ComponentSlices slices = Component_Slices();
     if (Prestressed() && !steel) {
         const double scale = fn_Section_US_Run() ? 1000.0 : 1.0;
         sec.rd_NomAxialCompCapacity = w.rd_AxialCompCapacity * scale;
@@ -443,6 +467,7 @@ void Compute_Moment_Curvature(int32_t& i_Mode) {
                 phi1 = next;
                 Initialize_EI_Vars(0.0, w.i_ConcreteLaw);
                 if (error_set()) return;
+                slices = Component_Slices();
             }
         }
         double dphi = phi1;
@@ -475,7 +500,7 @@ void Compute_Moment_Curvature(int32_t& i_Mode) {
                 Write_Curve_Rows(r, k - 1);
                 return;
             }
-            Record_Component_Stresses(k, r);
+            Record_Component_Stresses(k, r, slices);
             Compute_Total_Moment(r);
             if (Mark_And_Test_Point(k, r)) break;
         }
