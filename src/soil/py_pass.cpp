@@ -33,26 +33,26 @@ struct CodeEntry {
 // Indexed by the soil-type code 1 to 20. The criteria whose routine is not in this build end
 // the run with a message naming the soil type when a layer of theirs holds nodes.
 constexpr CodeEntry kCodes[kNumSoilTypeCodes] = {
-    {Compute_PY_Soft_Clay, true, true, Rock::No},                   // 1 SoftClay
-    {Compute_PY_API_Soft_Clay, true, true, Rock::No},               // 2 SoftClyJ
-    {nullptr, true, true, Rock::No},                                // 3 StfClyBW
-    {nullptr, true, true, Rock::No},                                // 4 StfClyAW
-    {nullptr, true, true, Rock::No},                                // 5 StfClyAK
-    {nullptr, true, true, Rock::No},                                // 6 Sand
-    {nullptr, true, true, Rock::No},                                // 7 API Sand
-    {nullptr, true, false, Rock::No},                               // 8 Liq Sand
-    {nullptr, true, false, Rock::No},                               // 9 HyLiqSnd
-    {nullptr, true, false, Rock::CountedFirst},                     // 10 WeakRock
-    {nullptr, true, false, Rock::CountedAfter},                     // 11 Vuggy LS
-    {nullptr, true, false, Rock::CountedAfter},                     // 12 Piedmont
-    {nullptr, true, false, Rock::CountedAfter},                     // 13 MassRock
-    {nullptr, true, false, Rock::No},                               // 14 KS Loess
-    {nullptr, true, true, Rock::No},                                // 15 Cem Silt
-    {Compute_PY_Elastic_Subgrade, true, false, Rock::CountedAfter}, // 16 Elast SG
-    {Compute_PY_User_Curves, true, false, Rock::No},                // 17 User p-y
-    {nullptr, false, false, Rock::No},                              // 18 Frz Soil
-    {nullptr, false, false, Rock::No},                              // 19 Undefined
-    {nullptr, false, false, Rock::No},                              // 20 Undefined
+    {Compute_PY_Soft_Clay, true, true, Rock::No},                    // 1 SoftClay
+    {Compute_PY_API_Soft_Clay, true, true, Rock::No},                // 2 SoftClyJ
+    {nullptr, true, true, Rock::No},                                 // 3 StfClyBW
+    {nullptr, true, true, Rock::No},                                 // 4 StfClyAW
+    {nullptr, true, true, Rock::No},                                 // 5 StfClyAK
+    {nullptr, true, true, Rock::No},                                 // 6 Sand
+    {nullptr, true, true, Rock::No},                                 // 7 API Sand
+    {nullptr, true, false, Rock::No},                                // 8 Liq Sand
+    {nullptr, true, false, Rock::No},                                // 9 HyLiqSnd
+    {Compute_PY_Weak_Rock, true, false, Rock::CountedFirst},         // 10 WeakRock
+    {Compute_PY_Vuggy_Limestone, true, false, Rock::CountedAfter},   // 11 Vuggy LS
+    {Compute_PY_Piedmont_Residual, true, false, Rock::CountedAfter}, // 12 Piedmont
+    {Compute_PY_Massive_Rock, true, false, Rock::CountedAfter},      // 13 MassRock
+    {nullptr, true, false, Rock::No},                                // 14 KS Loess
+    {nullptr, true, true, Rock::No},                                 // 15 Cem Silt
+    {Compute_PY_Elastic_Subgrade, true, false, Rock::CountedAfter},  // 16 Elast SG
+    {Compute_PY_User_Curves, true, false, Rock::No},                 // 17 User p-y
+    {nullptr, false, false, Rock::No},                               // 18 Frz Soil
+    {nullptr, false, false, Rock::No},                               // 19 Undefined
+    {nullptr, false, false, Rock::No},                               // 20 Undefined
 };
 
 constexpr int32_t kUserCurvesCode = 17;

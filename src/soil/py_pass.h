@@ -30,4 +30,13 @@ void Compute_PY_API_Soft_Clay(int32_t i_Layer);
 void Compute_PY_Elastic_Subgrade(int32_t i_Layer);
 void Compute_PY_User_Curves(int32_t i_Layer);
 
+// Rock and residual-soil criteria: weak rock (with its initial rock modulus at a depth, 0 with
+// Runtime Error 20 for a layer of no thickness), vuggy limestone, massive rock, Piedmont
+// residual soil.
+void Compute_PY_Weak_Rock(int32_t i_Layer);
+double fn_Eir_at_Depth_X(int32_t i_Layer, double rd_X);
+void Compute_PY_Vuggy_Limestone(int32_t i_Layer);
+void Compute_PY_Massive_Rock(int32_t i_Layer);
+void Compute_PY_Piedmont_Residual(int32_t i_Layer);
+
 } // namespace tarvo
