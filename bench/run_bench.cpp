@@ -1,5 +1,6 @@
 // Whole runs through the entry, files included: a typical run (one elastic section, two soft
-// clay layers, five load cases, 100 increments) and a large one (500 increments, 100 cases).
+// clay layers, five load cases, 100 increments) and a large one (500 increments, 100 cases);
+// a run in soft clay over massive rock (500 increments, 10 cases) with its rock pre-pass alone.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,7 +8,9 @@
 #include <random>
 #include <string>
 
+#include "common/nodes.h"
 #include "engine/entry.h"
+#include "soil/rock_prepass.h"
 
 namespace {
 
@@ -121,6 +124,41 @@ void BM_LargeRun(benchmark::State& state) {
 
 BENCHMARK(BM_TypicalRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeRun)->Unit(benchmark::kMillisecond);
+
+// Soft clay over massive rock (the example's profile): 500 increments, 10 cases of rising
+// shear, free head.
+std::string Massive_Rock_Input(int increments, int cases) {
+    std::string text = Input_Text(increments, cases);
+    const std::size_t soil = text.find("SOIL LAYERS");
+    const std::size_t loading = text.find("LOADING");
+    text.replace(soil, loading - soil,
+                 "SOIL LAYERS\n2\n1 0.0 20.0\n60.0 500.0 0.01\n60.0 800.0 0.01\n"
+                 "13 20.0 80.0\n140.0 5000.0 35 0.25 50.0 1000000.0 0.0\n"
+                 "140.0 5000.0 35 0.25 50.0 1000000.0 0.0\n");
+    return text;
+}
+
+void BM_MassiveRockRun(benchmark::State& state) {
+    RunFolder folder(Massive_Rock_Input(500, 10));
+    for (auto _ : state) {
+        const int32_t status = tarvo::Run_Analysis(10003, 1);
+        if (status != 0) state.SkipWithError(("status " + std::to_string(status)).c_str());
+    }
+}
+
+// The pre-pass of one case of that run (500 increments: 501 nodes), on the state the run
+// leaves behind.
+void BM_MassiveRockPrePass(benchmark::State& state) {
+    RunFolder folder(Massive_Rock_Input(500, 10));
+    if (tarvo::Run_Analysis(10003, 1) != 0) state.SkipWithError("the run failed");
+    for (auto _ : state) {
+        tarvo::Preset_Soil_Moduli(tarvo::RockPrePass::VuggyAndMassive);
+        benchmark::DoNotOptimize(tarvo::Nodes.Es_at_Node(tarvo::Nodes.Num_Nodes));
+    }
+}
+
+BENCHMARK(BM_MassiveRockRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MassiveRockPrePass)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
