@@ -56,8 +56,8 @@ HoekBrownFit hoek_brown_fit(double qu, double mb, double s, double a, double sig
 }
 
 /// Everything the criterion computes for one index.
-struct MassiveRockPoint {
-    double x = 0, xv = 0, z = 0, b = 0, EI = 0, pm = 1, ym = 1;
+struct MassiveRockPoint : RockIndex {
+    double z = 0, EI = 0;
     double gamma = 0, qu = 0, nu = 0, mi = 0, gsi = 0, Ei = 0, Erm = 0;
     double mb = 0, s = 0, a = 0, Em = 0;
     // Shallow (wedge) resistance.
@@ -154,14 +154,8 @@ void report_error_82() {
 /// error ends the routine.
 bool rock_properties(int32_t L, int32_t i, MassiveRockPoint& m, double& EI_previous) {
     const auto& SP = SoilProfile;
-    m.x = PY_Depth_Along_Pile(i);
-    m.xv = PY_Vertical_Depth(i);
+    if (!Start_Rock_Index(i, m)) return false;
     m.z = m.xv - SP.rd_Ground_Depth;
-    m.pm = fn_pMult_at_Depth_X(m.xv);
-    m.ym = fn_yMult_at_Depth_X(m.xv);
-    Get_Pile_Properties_At_Depth(m.x);
-    if (error_set()) return false;
-    m.b = Nodes.rd_Pile_Width;
     if (PY_Print_Mode()) {
         // The stiffness of the pile at the curve's depth: the node values of a case are not
         // filled before the first case, and would be stale after one.

@@ -17,7 +17,6 @@
 #include "output/plot_catalogue.h"
 #include "output/report.h"
 #include "output/text_file.h"
-#include "pile/pile_properties.h"
 #include "soil/py_contract.h"
 #include "soil/py_pass.h"
 #include "soil/rock_criteria.h"
@@ -30,8 +29,12 @@ constexpr int32_t kPoints = 17;
 constexpr double kKpaPerPsi = 6.894757293168;
 constexpr double kMetresPerInch = 0.0254;
 
-struct PiedmontPoint {
-    double xv = 0, b = 0, pm = 1, ym = 1;
+// The column of each test code 1 to 4.
+constexpr Array1<double, kMaxPropertyPoints> SoilProfileArea::*kTestColumns[4] = {
+    &SoilProfileArea::SPT_N, &SoilProfileArea::ConeTipQc, &SoilProfileArea::DilatometerModulus,
+    &SoilProfileArea::PressuremeterModulus};
+
+struct PiedmontPoint : RockIndex {
     int32_t test = 0; // 1 SPT, 2 CPT, 3 DMT, 4 PMT
     double V = 0, k = 0, y1 = 0, y2 = 0, K0 = 0, pu = 0;
 };
@@ -125,29 +128,9 @@ void Compute_PY_Piedmont_Residual(int32_t i_Layer) {
     const auto& SP = SoilProfile;
     for (int32_t i = PYState.i_First_Node; i <= PYState.i_Last_Node; ++i) {
         PiedmontPoint d;
-        d.xv = PY_Vertical_Depth(i);
-        d.pm = fn_pMult_at_Depth_X(d.xv);
-        d.ym = fn_yMult_at_Depth_X(d.xv);
-        Get_Pile_Properties_At_Depth(PY_Depth_Along_Pile(i));
-        if (error_set()) return;
-        d.b = Nodes.rd_Pile_Width;
+        if (!Start_Rock_Index(i, d)) return;
         d.test = SP.i_FieldTestType(2 * L - 1);
-        switch (d.test) {
-        case 1:
-            d.V = test_value(SP.SPT_N, L, d.xv);
-            break;
-        case 2:
-            d.V = test_value(SP.ConeTipQc, L, d.xv);
-            break;
-        case 3:
-            d.V = test_value(SP.DilatometerModulus, L, d.xv);
-            break;
-        case 4:
-            d.V = test_value(SP.PressuremeterModulus, L, d.xv);
-            break;
-        default:
-            break;
-        }
+        if (d.test >= 1 && d.test <= 4) d.V = test_value(SP.*kTestColumns[d.test - 1], L, d.xv);
         d.k = initial_modulus(d.test, d.V);
         d.y1 = 0.001 * d.b;
         d.y2 = 0.0375 * d.b;

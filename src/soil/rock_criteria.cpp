@@ -4,13 +4,17 @@
 #include <cmath>
 #include <string>
 
+#include "common/nodes.h"
 #include "common/options.h"
 #include "common/run_state.h"
 #include "common/soil_profile.h"
 #include "common/units.h"
+#include "output/errors.h"
 #include "output/number_fields.h"
 #include "output/report.h"
 #include "output/text_file.h"
+#include "pile/pile_properties.h"
+#include "soil/py_contract.h"
 
 namespace tarvo {
 
@@ -24,6 +28,17 @@ void end_with_unit(std::string_view unit) {
 }
 
 } // namespace
+
+bool Start_Rock_Index(int32_t i, RockIndex& r) {
+    r.x = PY_Depth_Along_Pile(i);
+    r.xv = PY_Vertical_Depth(i);
+    r.pm = fn_pMult_at_Depth_X(r.xv);
+    r.ym = fn_yMult_at_Depth_X(r.xv);
+    Get_Pile_Properties_At_Depth(r.x);
+    if (error_set()) return false;
+    r.b = Nodes.rd_Pile_Width;
+    return true;
+}
 
 bool Rock_SI() {
     return Options.IUNITS == IUNITS_SI;

@@ -1,14 +1,24 @@
 // Pieces shared by the rock and residual-soil criteria (weak rock, vuggy limestone, massive
-// rock, Piedmont residual soil): the test for an index on its layer's top, and the labelled
-// values of their listings that the common helpers do not write (exponent form, the report's
-// real field, a text after "= ").
-// Reads the soil profile and the unit system; writes lines of the report.
+// rock, Piedmont residual soil): the depths, multipliers and pile width of an index, the test
+// for an index on its layer's top, and the labelled values of their listings that the common
+// helpers do not write (exponent form, the report's real field, a text after "= ").
+// Reads the node arrays, the soil profile, the multipliers, the pile properties and the unit
+// system; writes lines of the report.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 namespace tarvo {
+
+/// What every index of the range starts from: its depth along the pile x, its vertical depth
+/// below the pile head xv, the pile width b there and the p- and y-multipliers.
+struct RockIndex {
+    double x = 0, xv = 0, b = 0, pm = 1, ym = 1;
+};
+
+/// Fills r for index i of the range; false when the pile-property lookup failed.
+bool Start_Rock_Index(int32_t i, RockIndex& r);
 
 /// True in an SI run.
 bool Rock_SI();

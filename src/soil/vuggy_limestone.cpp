@@ -17,7 +17,6 @@
 #include "output/plot_catalogue.h"
 #include "output/report.h"
 #include "output/text_file.h"
-#include "pile/pile_properties.h"
 #include "soil/py_contract.h"
 #include "soil/py_pass.h"
 #include "soil/rock_criteria.h"
@@ -30,9 +29,8 @@ namespace {
 
 constexpr int32_t kPoints = 17;
 
-struct VuggyPoint {
-    double xv = 0, z = 0, b = 0, pm = 1, ym = 1;
-    double su = 0, gamma = 0, K = 0, y1 = 0, p1 = 0, y2 = 0;
+struct VuggyPoint : RockIndex {
+    double z = 0, su = 0, gamma = 0, K = 0, y1 = 0, p1 = 0, y2 = 0;
     bool zero = false; // a zero strength at the layer's top: no resistance
 };
 
@@ -81,13 +79,8 @@ void Compute_PY_Vuggy_Limestone(int32_t i_Layer) {
     const double su_high = si ? 17236.89 / 2.0 : 1250.0;
     for (int32_t i = PYState.i_First_Node; i <= PYState.i_Last_Node; ++i) {
         VuggyPoint v;
-        v.xv = PY_Vertical_Depth(i);
+        if (!Start_Rock_Index(i, v)) return;
         v.z = v.xv - SP.rd_Ground_Depth;
-        v.pm = fn_pMult_at_Depth_X(v.xv);
-        v.ym = fn_yMult_at_Depth_X(v.xv);
-        Get_Pile_Properties_At_Depth(PY_Depth_Along_Pile(i));
-        if (error_set()) return;
-        v.b = Nodes.rd_Pile_Width;
         const double q = fn_c(v.xv);
         if (error_set()) return;
         v.su = q / 2.0;

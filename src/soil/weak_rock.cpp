@@ -21,7 +21,6 @@
 #include "output/plot_catalogue.h"
 #include "output/report.h"
 #include "output/text_file.h"
-#include "pile/pile_properties.h"
 #include "soil/py_contract.h"
 #include "soil/py_pass.h"
 #include "soil/rock_criteria.h"
@@ -36,8 +35,7 @@ constexpr int32_t kPoints = 17;
 constexpr int32_t kWeakRockCode = 10, kVuggyCode = 11, kMassiveCode = 13;
 
 /// Everything the criterion computes for one index.
-struct WeakRockPoint {
-    double xv = 0, b = 0, pm = 1, ym = 1;
+struct WeakRockPoint : RockIndex {
     double q = 0, rqd = 0, Eir = 0, alpha = 0, gamma = 0, krm = 0;
     double xr = 0, kir = 0, pur = 0, Kir = 0, yrm = 0, yA = 0;
     bool zero = false; // no resistance: a zero strength or modulus at the layer's top
@@ -197,12 +195,7 @@ void Compute_PY_Weak_Rock(int32_t i_Layer) {
     const bool si = Rock_SI();
     for (int32_t i = PYState.i_First_Node; i <= PYState.i_Last_Node; ++i) {
         WeakRockPoint w;
-        w.xv = PY_Vertical_Depth(i);
-        w.pm = fn_pMult_at_Depth_X(w.xv);
-        w.ym = fn_yMult_at_Depth_X(w.xv);
-        Get_Pile_Properties_At_Depth(PY_Depth_Along_Pile(i));
-        if (error_set()) return;
-        w.b = Nodes.rd_Pile_Width;
+        if (!Start_Rock_Index(i, w)) return;
 
         w.q = fn_c(w.xv);
         if (error_set()) return;

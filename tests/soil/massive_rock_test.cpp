@@ -104,27 +104,19 @@ class MassiveRock : public RockTest {
     // a steel pipe (EI 7.39E10 lb-in2 or 2.12E5 kN-m2).
     void Build(bool si, bool clay_above = true) {
         si_ = si;
-        Units(si ? IUNITS_SI : IUNITS_USCS);
-        b_ = si ? 0.6 : 24.0;
-        L_ = si ? 15.0 : 600.0;
-        top_ = clay_above ? (si ? 3.0 : 120.0) : 0.0;
         g1_ = si ? 8.0 : 0.04;
         g2_ = si ? 16.0 : 0.08;
         EI_ = si ? 200.0e6 * 1.06e-3 : 29.0e6 * 2549.4;
-        Pile(b_, L_);
+        Two_Layers(si, kSoftClayCode, kMassiveCode, g1_, g2_);
+        if (!clay_above) {
+            top_ = 0.0;
+            Profile({{kMassiveCode, 0.0, L_}});
+        }
         for (int e = 1; e <= 2; ++e) {
             Sections.SectionModulus(e, 1) = si ? 200.0e6 : 29.0e6;
             Sections.SectionInertia(e, 1) = si ? 1.06e-3 : 2549.4;
         }
         auto& SP = SoilProfile;
-        if (clay_above) {
-            Profile({{kSoftClayCode, 0.0, top_}, {kMassiveCode, top_, L_}});
-            Column(SP.CohesionOrQu, 1, si ? 30.0 : 5.0, si ? 30.0 : 5.0);
-            Column(SP.Epsilon50, 1, 0.01, 0.01);
-            Column(SP.UnitWeight, 1, g1_, g1_);
-        } else {
-            Profile({{kMassiveCode, 0.0, L_}});
-        }
         rock_ = clay_above ? 2 : 1;
         Column(SP.UnitWeight, rock_, g2_, g2_);
         Column(SP.QuMassiveRock, rock_, si ? 30000.0 : 4000.0, si ? 42000.0 : 6000.0);
@@ -167,7 +159,7 @@ class MassiveRock : public RockTest {
     }
     bool si_ = false;
     int32_t rock_ = 2;
-    double b_ = 0, L_ = 0, top_ = 0, g1_ = 0, g2_ = 0, EI_ = 0;
+    double g1_ = 0, g2_ = 0, EI_ = 0;
 };
 
 TEST_F(MassiveRock, ListingAndModuliFollowTheCriterion) {

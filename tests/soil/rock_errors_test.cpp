@@ -19,7 +19,7 @@ struct ErrorRow {
     const char* name;
     int32_t code;
     std::function<void()> routine; // state for the routine and the call
-    Lines report, runtime;         // the blocks of both files
+    Lines report, runtime;         // the blocks of both files (no runtime block: the same)
     bool report_first;
     std::string soil_layers; // the SOIL LAYERS block of an input reaching it, or empty
     const char* no_input;    // why no input reaches it
@@ -165,6 +165,10 @@ const std::string kWeakRockLine = "130.0 300.0 100000.0 50.0 0.0002\n";
 std::string Massive_Line(const std::string& nu, const std::string& Ei, const std::string& Erm) {
     return "140.0 5000.0 35 " + nu + " 50.0 " + Ei + " " + Erm + "\n";
 }
+/// One massive-rock layer from the ground to 60 ft, the same properties at top and bottom.
+std::string Massive_Layer(const std::string& nu, const std::string& Ei, const std::string& Erm) {
+    return "1\n13 0.0 60.0\n" + Massive_Line(nu, Ei, Erm) + Massive_Line(nu, Ei, Erm);
+}
 
 TEST_F(RockErrors, EachErrorWritesItsBlocksInFileOrder) {
     const std::vector<ErrorRow> rows = {
@@ -208,10 +212,7 @@ TEST_F(RockErrors, EachErrorWritesItsBlocksInFileOrder) {
           "An error was detected when computing the p-y curve for weak rock. ",
           "Problem:  The input value for k_rm is less than or equal to zero. ",
           "Solution: Check the input values for weak rock properties in soil layer 1", ""},
-         {"**** Runtime Error No. 22 ****", "",
-          "An error was detected when computing the p-y curve for weak rock. ",
-          "Problem:  The input value for k_rm is less than or equal to zero. ",
-          "Solution: Check the input values for weak rock properties in soil layer 1", ""},
+         {},
          true,
          "",
          "k_rm is checked above 0 first, so y_rm = k_rm b vanishes only with a pile of no width, "
@@ -226,9 +227,7 @@ TEST_F(RockErrors, EachErrorWritesItsBlocksInFileOrder) {
          {"**** Runtime Error No. 20 ****", "",
           "Problem:  The top and bottom elevations for weak rock layer are equal.",
           "Solution: Correct the input data for elevations defining weak rock layer.", ""},
-         {"**** Runtime Error No. 20 ****", "",
-          "Problem:  The top and bottom elevations for weak rock layer are equal.",
-          "Solution: Correct the input data for elevations defining weak rock layer.", ""},
+         {},
          true,
          "",
          "a layer of no thickness never holds a node range that is not empty (the node at its "
@@ -238,11 +237,9 @@ TEST_F(RockErrors, EachErrorWritesItsBlocksInFileOrder) {
              Massive_Rock(0.25, 0.0, 0.0);
              Compute_PY_Massive_Rock(1);
          },
-         Block_82(true), Block_82(false), true,
-         "1\n13 0.0 60.0\n" + Massive_Line("0.25", "0.0", "0.0") +
-             Massive_Line("0.25", "0.0", "0.0"),
-         ""},
-        {"83: node above the layer's property points", 183,
+         Block_82(true), Block_82(false), true, Massive_Layer("0.25", "0.0", "0.0"), ""},
+        {"83: node above the layer's property points",
+         183,
          [this] {
              Clay_Over_Massive(240.0, 300.0);
              Compute_PY_Massive_Rock(2);
@@ -250,14 +247,13 @@ TEST_F(RockErrors, EachErrorWritesItsBlocksInFileOrder) {
          Input_Error(83,
                      {"The nodal point depth is out-of-range for Poisson's ratio for layer 2.", "",
                       kTop83, kBottom, "Nodal point depth of layer = ,240.000 in ", kPlease, ""}),
-         Input_Error(83,
-                     {"The nodal point depth is out-of-range for Poisson's ratio for layer 2.", "",
-                      kTop83, kBottom, "Nodal point depth of layer = ,240.000 in ", kPlease, ""}),
+         {},
          true,
          "2\n1 0.0 20.0\n60.0 720.0 0.01\n60.0 720.0 0.01\n13 25.0 60.0\n" +
              Massive_Line("0.25", "1000000.0", "0.0") + Massive_Line("0.25", "1000000.0", "0.0"),
          ""},
-        {"84: property points of no depth range", 184,
+        {"84: property points of no depth range",
+         184,
          [this] {
              Clay_Over_Massive(300.0, 720.0);
              SoilProfile.XSoilPoint(3) = 300.0;
@@ -269,14 +265,13 @@ TEST_F(RockErrors, EachErrorWritesItsBlocksInFileOrder) {
                           "layer 2",
                           "Top depth of layer         = ,300.000 in ",
                           "Bottom depth of layer      = ,300.000 in ", "", kPlease, ""}),
-         Input_Error(84, {"The depth range for Poisson's ratio is less than or equal to zero for "
-                          "layer 2",
-                          "Top depth of layer         = ,300.000 in ",
-                          "Bottom depth of layer      = ,300.000 in ", "", kPlease, ""}),
-         true, "",
+         {},
+         true,
+         "",
          "a node inside points of no depth range lies on both, in a layer of no thickness, "
          "which holds no node (or else Input Error 83 comes first)"},
-        {"85: Poisson's ratio of zero", 185,
+        {"85: Poisson's ratio of zero",
+         185,
          [this] {
              Massive_Rock(0.0, 1.0e6, 0.0);
              Compute_PY_Massive_Rock(1);
@@ -284,14 +279,12 @@ TEST_F(RockErrors, EachErrorWritesItsBlocksInFileOrder) {
          Input_Error(85, {"The interpolated value for Poisson's ratio is less than or equal to "
                           "zero for layer 1",
                           "Interpolated value of Poisson's ratio =  0.000E+00", kPlease, ""}),
-         Input_Error(85, {"The interpolated value for Poisson's ratio is less than or equal to "
-                          "zero for layer 1",
-                          "Interpolated value of Poisson's ratio =  0.000E+00", kPlease, ""}),
+         {},
          true,
-         "1\n13 0.0 60.0\n" + Massive_Line("0.0", "1000000.0", "0.0") +
-             Massive_Line("0.0", "1000000.0", "0.0"),
+         Massive_Layer("0.0", "1000000.0", "0.0"),
          ""},
-        {"86: Poisson's ratio of 0.5", 186,
+        {"86: Poisson's ratio of 0.5",
+         186,
          [this] {
              Massive_Rock(0.5, 1.0e6, 0.0);
              Compute_PY_Massive_Rock(1);
@@ -299,14 +292,12 @@ TEST_F(RockErrors, EachErrorWritesItsBlocksInFileOrder) {
          Input_Error(86, {"The interpolated value for Poisson's ratio is greater than or equal to "
                           "0.5 for layer 1",
                           "Interpolated value of Poisson's ratio =  5.000E-01", kPlease, ""}),
-         Input_Error(86, {"The interpolated value for Poisson's ratio is greater than or equal to "
-                          "0.5 for layer 1",
-                          "Interpolated value of Poisson's ratio =  5.000E-01", kPlease, ""}),
+         {},
          true,
-         "1\n13 0.0 60.0\n" + Massive_Line("0.5", "1000000.0", "0.0") +
-             Massive_Line("0.5", "1000000.0", "0.0"),
+         Massive_Layer("0.5", "1000000.0", "0.0"),
          ""},
-        {"89: negative rock mass modulus", 189,
+        {"89: negative rock mass modulus",
+         189,
          [this] {
              Massive_Rock(0.25, 1.0e6, -1000.0);
              Compute_PY_Massive_Rock(1);
@@ -314,17 +305,15 @@ TEST_F(RockErrors, EachErrorWritesItsBlocksInFileOrder) {
          Input_Error(89, {"The interpolated value for rock mass modulus is less than zero for "
                           "layer 1",
                           "Interpolated value of rock mass modulus = -1.000E+03", kPlease, ""}),
-         Input_Error(89, {"The interpolated value for rock mass modulus is less than zero for "
-                          "layer 1",
-                          "Interpolated value of rock mass modulus = -1.000E+03", kPlease, ""}),
+         {},
          true,
-         "1\n13 0.0 60.0\n" + Massive_Line("0.25", "1000000.0", "-1000.0") +
-             Massive_Line("0.25", "1000000.0", "-1000.0"),
+         Massive_Layer("0.25", "1000000.0", "-1000.0"),
          ""},
     };
 
-    for (const ErrorRow& r : rows) {
+    for (ErrorRow r : rows) {
         SCOPED_TRACE(r.name);
+        if (r.runtime.empty()) r.runtime = r.report;
         SetUp();
         Check_Routine(r);
         if (r.soil_layers.empty()) {

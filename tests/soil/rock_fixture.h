@@ -90,6 +90,25 @@ inline void Expect_Points(const ListedCurve& c, const CurveRecords& r, const std
 
 class RockTest : public SoilTest {
   protected:
+    /// Units; a pile of 24 in and 600 in (0.6 m and 15 m) with nodes 6 in (0.15 m) apart;
+    /// `above` from the ground at the head to 120 in (3 m), with the columns of a soft clay of
+    /// constant strength, and `code` below it to the tip; unit weights g_above and g_below.
+    void Two_Layers(bool si, int32_t above, int32_t code, double g_above, double g_below) {
+        Units(si ? IUNITS_SI : IUNITS_USCS);
+        b_ = si ? 0.6 : 24.0;
+        L_ = si ? 15.0 : 600.0;
+        top_ = si ? 3.0 : 120.0;
+        Pile(b_, L_);
+        Profile({{above, 0.0, top_}, {code, top_, L_}});
+        auto& SP = SoilProfile;
+        Column(SP.CohesionOrQu, 1, si ? 30.0 : 5.0, si ? 30.0 : 5.0);
+        Column(SP.Epsilon50, 1, 0.01, 0.01);
+        Column(SP.UnitWeight, 1, g_above, g_above);
+        Column(SP.UnitWeight, 2, g_below, g_below);
+        Nodes_Of_Pile(100);
+    }
+    double b_ = 0, L_ = 0, top_ = 0;
+
     /// The nodes of the layer handed to its routine, as the pass does.
     static void Range_Of_Layer(int32_t L) {
         PYState.i_First_Node = SoilProfile.i_TopNodeInLayer(L);

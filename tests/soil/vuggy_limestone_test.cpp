@@ -33,19 +33,8 @@ class Vuggy : public RockTest {
   protected:
     // Soft clay from the ground at the head to `top`, vuggy limestone below to the tip.
     void Build(bool si, double q0, double q1) {
-        Units(si ? IUNITS_SI : IUNITS_USCS);
-        b_ = si ? 0.6 : 24.0;
-        L_ = si ? 15.0 : 600.0;
-        top_ = si ? 3.0 : 120.0;
-        Pile(b_, L_);
-        Profile({{kSoftClayCode, 0.0, top_}, {kVuggyCode, top_, L_}});
-        auto& SP = SoilProfile;
-        Column(SP.CohesionOrQu, 1, si ? 30.0 : 5.0, si ? 30.0 : 5.0);
-        Column(SP.Epsilon50, 1, 0.01, 0.01);
-        Column(SP.UnitWeight, 1, si ? 8.0 : 0.04, si ? 8.0 : 0.04);
-        Column(SP.UnitWeight, 2, si ? 14.0 : 0.07, si ? 14.0 : 0.07);
-        Column(SP.CohesionOrQu, 2, q0, q1);
-        Nodes_Of_Pile(100);
+        Two_Layers(si, kSoftClayCode, kVuggyCode, si ? 8.0 : 0.04, si ? 14.0 : 0.07);
+        Column(SoilProfile.CohesionOrQu, 2, q0, q1);
     }
     VuggyModel Model(double d, double q0, double q1) const {
         const double g1 = Options.IUNITS == IUNITS_SI ? 8.0 : 0.04;
@@ -53,7 +42,6 @@ class Vuggy : public RockTest {
         return {q0 + (d - top_) / (L_ - top_) * (q1 - q0), b_, (g1 * top_ + g2 * (d - top_)) / d,
                 d};
     }
-    double b_ = 0, L_ = 0, top_ = 0;
 };
 
 TEST_F(Vuggy, ListingAndModuliFollowTheCriterion) {

@@ -41,23 +41,13 @@ class WeakRock : public RockTest {
     // Soft clay (or the code given) from the ground at the head down to `top`, weak rock below
     // to the pile tip at L: q, Eir, RQD and k_rm from their top to their bottom values.
     void Build(bool si, int32_t above, double q0, double q1, double E0, double E1) {
-        Units(si ? IUNITS_SI : IUNITS_USCS);
-        b_ = si ? 0.6 : 24.0;
-        L_ = si ? 15.0 : 600.0;
-        top_ = si ? 3.0 : 120.0;
-        Pile(b_, L_);
-        Profile({{above, 0.0, top_}, {kWeakRockCode, top_, L_}});
+        Two_Layers(si, above, kWeakRockCode, si ? 8.0 : 0.04, si ? 16.0 : 0.08);
         auto& SP = SoilProfile;
-        Column(SP.CohesionOrQu, 1, si ? 30.0 : 5.0, si ? 30.0 : 5.0);
-        Column(SP.Epsilon50, 1, 0.01, 0.01);
-        Column(SP.UnitWeight, 1, si ? 8.0 : 0.04, si ? 8.0 : 0.04);
-        Column(SP.UnitWeight, 2, si ? 16.0 : 0.08, si ? 16.0 : 0.08);
         Column(SP.CohesionOrQu, 2, q0, q1);
         SP.SubgradeK_Top(2) = E0;
         SP.SubgradeK_Bottom(2) = E1;
         Column(SP.RQD, 2, 30.0, 78.0);
         Column(SP.k_rm, 2, 0.0002, 0.0006);
-        Nodes_Of_Pile(100);
     }
     /// The model at depth d of the layer built.
     WeakRockModel Model(double d, double q0, double q1, double E0, double E1) const {
@@ -65,7 +55,6 @@ class WeakRock : public RockTest {
         return {q0 + f * (q1 - q0), E0 + f * (E1 - E0), 30.0 + f * 48.0, 0.0002 + f * 0.0004, b_,
                 d - top_ + 1e-8};
     }
-    double b_ = 0, L_ = 0, top_ = 0;
 };
 
 TEST_F(WeakRock, ListingAndModuliFollowTheCriterion) {
