@@ -178,7 +178,7 @@ void Write_PY_Integer(std::string_view label, int32_t value, int width) {
 }
 
 void Write_PY_Depth_Lines(int32_t i_Layer, double xv, int layer_width) {
-    Write_PY_Integer("Soil Layer Number", i_Layer, layer_width);
+    if (layer_width > 0) Write_PY_Integer("Soil Layer Number", i_Layer, layer_width);
     Write_PY_Value("Depth of top of Layer " + Format_Integer_Minimal(i_Layer) + " below pile head",
                    listed_depth(SoilProfile.XLayerTop(i_Layer)), 3, depth_word());
     Write_PY_Value("Depth of p-y curve below pile head", listed_depth(xv), 3, depth_word());

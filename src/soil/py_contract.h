@@ -50,8 +50,9 @@ void Write_PY_Value(std::string_view label, double value, int decimals, std::str
                     int width = 12);
 void Write_PY_Integer(std::string_view label, int32_t value, int width);
 
-/// The opening lines of a block: layer number (in `layer_width` columns), depth of the layer
-/// top, depth of the curve below the pile head and below the ground surface.
+/// The opening lines of a block: layer number (in `layer_width` columns; no such line when
+/// `layer_width` is 0), depth of the layer top, depth of the curve below the pile head and
+/// below the ground surface.
 void Write_PY_Depth_Lines(int32_t i_Layer, double xv, int layer_width);
 
 /// The sloping-ground lines: equivalent depth, the three angles and, with two passes, the

@@ -40,13 +40,13 @@ constexpr CodeEntry kCodes[kNumSoilTypeCodes] = {
     {nullptr, true, true, Rock::No},                                 // 5 StfClyAK
     {nullptr, true, true, Rock::No},                                 // 6 Sand
     {nullptr, true, true, Rock::No},                                 // 7 API Sand
-    {nullptr, true, false, Rock::No},                                // 8 Liq Sand
-    {nullptr, true, false, Rock::No},                                // 9 HyLiqSnd
+    {Compute_PY_Liquefied_Sand, true, false, Rock::No},              // 8 Liq Sand
+    {Compute_PY_Hybrid_Liquefied_Sand, true, false, Rock::No},       // 9 HyLiqSnd
     {Compute_PY_Weak_Rock, true, false, Rock::CountedFirst},         // 10 WeakRock
     {Compute_PY_Vuggy_Limestone, true, false, Rock::CountedAfter},   // 11 Vuggy LS
     {Compute_PY_Piedmont_Residual, true, false, Rock::CountedAfter}, // 12 Piedmont
     {Compute_PY_Massive_Rock, true, false, Rock::CountedAfter},      // 13 MassRock
-    {nullptr, true, false, Rock::No},                                // 14 KS Loess
+    {Compute_PY_Loess, true, false, Rock::No},                       // 14 KS Loess
     {nullptr, true, true, Rock::No},                                 // 15 Cem Silt
     {Compute_PY_Elastic_Subgrade, true, false, Rock::CountedAfter},  // 16 Elast SG
     {Compute_PY_User_Curves, true, false, Rock::No},                 // 17 User p-y

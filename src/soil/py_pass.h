@@ -30,6 +30,11 @@ void Compute_PY_API_Soft_Clay(int32_t i_Layer);
 void Compute_PY_Elastic_Subgrade(int32_t i_Layer);
 void Compute_PY_User_Curves(int32_t i_Layer);
 
+// Liquefied sand, hybrid liquefied sand and loess.
+void Compute_PY_Liquefied_Sand(int32_t i_Layer);
+void Compute_PY_Hybrid_Liquefied_Sand(int32_t i_Layer);
+void Compute_PY_Loess(int32_t i_Layer);
+
 // Rock and residual-soil criteria: weak rock (with its initial rock modulus at a depth, 0 with
 // Runtime Error 20 for a layer of no thickness), vuggy limestone, massive rock, Piedmont
 // residual soil.

@@ -16,6 +16,7 @@ inline constexpr Example kExamples[] = {
     {"user_input_py_curves.dat", "Completed Analysis for Load Case 2"},
     {"soft_clay_over_massive_rock.dat", "Completed Analysis for Load Case 2"},
     {"pile_in_weak_rock.dat", "Completed Analysis for Load Case 2"},
+    {"liquefied_sands_and_loess_si.dat", "Completed Analysis for Load Case 2"},
     {"lrfd_battered_pipe_pile.dat", "Completed Analysis for Load Case 3"},
     {"bending_stiffness_only.dat",
      "Completed computing nonlinear bending stiffness of EI only section 2"},

@@ -179,6 +179,110 @@ std::vector<BlockCase> PrintedBlocks::Cases() {
          {"       0.96000         134.40000", "       1.80000         140.00000",
           "       2.40000         140.00000"},
          "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. 1"},
+        // x = 10 ft = 3.048 m, capped: yu = (15 / A)^(1/C) / B = 98.089 mm = 3.86177 in;
+        // Pd = 3.81 ln(0.6096) + 5.6; pmax = 15 Pd x 5.710147152.
+        {"liquefied sand, US customary",
+         [] {
+             Us_Layer(8);
+             SoilProfile.UnitWeight(1) = SoilProfile.UnitWeight(2) = 0.04;
+         },
+         120.0,
+         {"p-y Curve Computed Using Liquefied Sand Criteria",
+          "",
+          "",
+          Row("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
+          Row("Depth of p-y curve below pile head", "      10.000", "ft"),
+          Row("Depth of p-y curve below ground surface", "      10.000", "ft"),
+          Row("Pile diameter", "      24.000", "in"),
+          Row("Pile diameter in meters", "       0.610", "m"),
+          Row("Average effective unit weight", "      69.120", "pcf"),
+          Row("A", "     0.00142"),
+          Row("B", "     3.26554"),
+          Row("C", "     1.60648"),
+          Row("Pd", "     3.71423"),
+          Row("Upper limit on P", "     318.132", "lb/in"),
+          Row("Yu", "     3.86177", "in"),
+          Row("p-multiplier", "     1.00000"),
+          Row("y-multiplier", "     1.00000"),
+          "",
+          "",
+          "   y, inches         p, lbs/in   ",
+          "---------------   ---------------"},
+         {"       3.86177         318.13215", "       4.05486         318.13215"},
+         "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. 1"},
+        // Layer 2, N = 16 and no input strength: Sr = 742.4853 psf, eps50 = 0.1537 e^-3.664;
+        // pu_r = min(9 Sr b, 3 Sr b + gamma x b + 0.5 Sr x) = 795.812 lb/in; zn = 3.048 m x
+        // 10.858 kN/m3 / 10; the dilative curve lies lower throughout (case 5).
+        {"hybrid liquefied sand, US customary, blow count",
+         [] {
+             Profile({{8, 0.0, 60.0}, {9, 60.0, 600.0}});
+             Column(SoilProfile.UnitWeight, 1, 0.04, 0.04);
+             Column(SoilProfile.UnitWeight, 2, 0.04, 0.04);
+             Column(SoilProfile.SPT_N, 2, 16.0, 16.0);
+         },
+         120.0,
+         {"p-y Curve Computed Using the Hybrid Model for Liquefied Sand",
+          "------------------------------------------------------------",
+          "",
+          Row("Depth of top of Layer 2 below pile head", "       5.000", "ft"),
+          Row("Depth of p-y curve below pile head", "      10.000", "ft"),
+          Row("Depth of p-y curve below ground surface", "      10.000", "ft"),
+          Row("Normalized depth below ground surface in meters", "       3.309", "m"),
+          Row("Pile Diameter", "      24.000", "in"),
+          Row("Pile Diameter in meters", "       0.610", "m"),
+          Row("Average Effective Unit Weight", "     0.04000", "pci"),
+          Row("Average Effective Unit Weight", "      69.120", "pcf"),
+          Row("Input value for SPT blowcount (N1)60-cs", "        16.0", "bl/ft"),
+          Row("Computed value for residual shear strength", "    742.4853", "psf"),
+          Row("Value of Epsilon_50 computed from STP blowcount", "      0.0039"),
+          Row("A Coefficient ", "    0.002067"),
+          Row("B Coefficient ", "    3.288098"),
+          Row("C Coefficient ", "    1.565779"),
+          Row("Diameter Factor Pd", "    3.714232"),
+          Row("Y50 on Residual Curve", "     0.23636", "in"),
+          Row("Yu on Residual Curve", "     1.89086", "in"),
+          Row("Pu on Residual Curve", "     795.812", "lb/in"),
+          Row("Yu on Dilative Curve ", "     3.49859", "in"),
+          Row("Pu on Dilative Curve", "     318.132", "lb/in"),
+          Row("Number of intersection points between curves", "           0"),
+          Row("Upper limit for Pu", "     318.132", "lb/in"),
+          Row("p-multiplier", "     1.00000"),
+          Row("y-multiplier", "     1.00000"),
+          "",
+          "The depth of the p-y curve was normalized to the initial vertical stress divided ",
+          "by 63.66 pcf(10 kN/cu. m.), as recommended by Rollins, et al. (2005)",
+          "",
+          "",
+          "   y, inches         p, lbs/in   ",
+          "---------------   ---------------"},
+         {"       3.49859         318.13213", "       5.24789         318.13213"},
+         "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve "
+         "no. 1"},
+        // qc = 2000 + 3000 x 3 / 15 = 2600 kPa (d = 3 m >= 2b); pu0 = 0.409 qc = 1063.4 kPa;
+        // pu = 0.6 pu0 / (1 + 0.24 ln 5) = 460.258 kN/m; Ei = pu / 0.0029718 m.
+        {"loess, SI, five cycles",
+         [] {
+             Units(IUNITS_SI);
+             Pile(0.6, 15.0);
+             Profile({{14, 0.0, 15.0}});
+             Column(SoilProfile.ConeTipQc, 1, 2000.0, 5000.0);
+             Options.b_Loading_CYCLIC = true;
+             Options.rd_Number_of_Cycles = 5.0;
+         },
+         3.0,
+         {"p-y Curve for Loess", "", Row("Soil Layer Number", "         1"),
+          Row("Depth of top of Layer 1 below pile head", "       0.000", "m"),
+          Row("Depth of p-y curve below pile head", "       3.000", "m"),
+          Row("Depth of p-y curve below ground surface", "       3.000", "m"),
+          Row("Pile diameter", "     600.000", "mm"),
+          Row("Cone tip resistance", "    2600.000", "kPa"),
+          Row("Initial Modulus, Ei", "  154875.256", "kPa"), Row("p_u0", "    1063.400", "kPa"),
+          Row("p_u", "     460.258", "kN/m"),
+          Row("Number of Cycles of Loading", "          5.", "cycles"),
+          Row("p-multiplier", "     1.00000"), Row("y-multiplier", "     1.00000"), "",
+          "   y, meters          p, kN/m    ", "---------------   ---------------"},
+         {"       0.11887         449.03248", "       0.14859         451.23361"},
+         "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. 1"},
     };
 }
 
