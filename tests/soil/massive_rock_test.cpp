@@ -173,17 +173,12 @@ TEST_F(MassiveRock, ListingAndModuliFollowTheCriterion) {
         for (int i = 1; i <= Nodes.Num_Nodes; ++i) Nodes.EI_Initial_at_Node(i) = 1.0;
         const std::vector<double> depths =
             si ? std::vector<double>{3.15, 7.5} : std::vector<double>{126.0, 300.0};
-        List_Curves(depths);
-        ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
-        const auto curves = Parse_Curves(report_lines());
-        const auto records = Plot_Curves(plot_lines());
-        ASSERT_EQ(curves.size(), 2u);
-        ASSERT_EQ(records.size(), 2u);
+        ASSERT_NO_FATAL_FAILURE(List_And_Read(depths));
         for (std::size_t j = 0; j < 2; ++j) {
             const double x = depths[j];
             SCOPED_TRACE(x);
             const MassiveModel m = Model(x);
-            const ListedCurve& c = curves[j];
+            const ListedCurve& c = curves_[j];
             const double to_listed = si ? 1.0 : 1.0 / 12.0;
             EXPECT_EQ(c.text("Soil Layer Number"), "         2");
             Expect_Value(c, "Depth of top of Layer 2 below pile head", top_ * to_listed, 3);
@@ -242,12 +237,12 @@ TEST_F(MassiveRock, ListingAndModuliFollowTheCriterion) {
             Expect_Value(c, "y-multiplier", ym, 5);
             EXPECT_EQ(c.text("C1").substr(12), si ? " kN/m" : " lb/in");
             EXPECT_EQ(c.text("Intact Rock Modulus").substr(12), si ? " kPa " : " psi ");
-            EXPECT_EQ(records[j].line7_label,
+            EXPECT_EQ(records_[j].line7_label,
                       std::string(si ? "Line 7:  Massive rock p-y curve depth (m), "
                                      : "Line 7:  Massive rock p-y curve depth (in) , ") +
                           "no. p-y points on curve no. " + std::to_string(j + 1));
             Expect_Points(
-                c, records[j], m.points(), [&](double y) { return m.p(y); }, pm, ym,
+                c, records_[j], m.points(), [&](double y) { return m.p(y); }, pm, ym,
                 si ? "y (m),  p (kN/m),  for Massive Rock" : "y (in), p (lb/in), for Massive Rock");
         }
         EXPECT_NE(report().find("\n\nComputation Option 1: Rock mass modulus value computed "

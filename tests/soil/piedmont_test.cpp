@@ -79,13 +79,8 @@ TEST_F(Piedmont, EachFieldTestGivesItsCurveAndModuli) {
         const double d = c.si ? 5.1 : 204.0; // node 35
         const double V = c.v0 + (c.v1 - c.v0) * 0.34;
         const PiedmontModel m{c.factor * V, b_};
-        List_Curves({d});
-        ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
-        const auto curves = Parse_Curves(report_lines());
-        const auto records = Plot_Curves(plot_lines());
-        ASSERT_EQ(curves.size(), 1u);
-        ASSERT_EQ(records.size(), 1u);
-        const ListedCurve& l = curves[0];
+        ASSERT_NO_FATAL_FAILURE(List_And_Read({d}));
+        const ListedCurve& l = curves_[0];
         EXPECT_EQ(l.text("Soil Layer Number"), "         1");
         Expect_Value(l, "Depth of p-y curve below ground surface", c.si ? d : d / 12.0, 3);
         Expect_Value(l, "Pile diameter", c.si ? 600.0 : 24.0, 3);
@@ -98,11 +93,11 @@ TEST_F(Piedmont, EachFieldTestGivesItsCurveAndModuli) {
                   c.si ? " kPa/m" : " psi/in");
         Expect_Value(l, "p-multiplier", pm, 5);
         Expect_Value(l, "y-multiplier", ym, 5);
-        EXPECT_EQ(records[0].line7_label,
+        EXPECT_EQ(records_[0].line7_label,
                   std::string("Line 7:  Piedmont residual p-y curve depth ") +
                       (c.si ? "(m)" : "(in)") + ", no. p-y points on curve no. 1");
         Expect_Points(
-            l, records[0], m.points(), [&](double y) { return m.p(y); }, pm, ym,
+            l, records_[0], m.points(), [&](double y) { return m.p(y); }, pm, ym,
             c.si ? "y(m),  p(kN/m),  for Piedmont residual soil"
                  : "y(in), p(lb/in), for Piedmont residual soil");
 

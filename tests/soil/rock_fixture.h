@@ -109,6 +109,19 @@ class RockTest : public SoilTest {
     }
     double b_ = 0, L_ = 0, top_ = 0;
 
+    /// Lists the curves at `depths` through the driver and reads them back, one per depth: the
+    /// report blocks into curves_, their plot records into records_.
+    void List_And_Read(const std::vector<double>& depths) {
+        List_Curves(depths);
+        ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
+        curves_ = Parse_Curves(report_lines());
+        records_ = Plot_Curves(plot_lines());
+        ASSERT_EQ(curves_.size(), depths.size());
+        ASSERT_EQ(records_.size(), depths.size());
+    }
+    std::vector<ListedCurve> curves_;
+    std::vector<CurveRecords> records_;
+
     /// The nodes of the layer handed to its routine, as the pass does.
     static void Range_Of_Layer(int32_t L) {
         PYState.i_First_Node = SoilProfile.i_TopNodeInLayer(L);

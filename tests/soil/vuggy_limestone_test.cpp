@@ -53,14 +53,9 @@ TEST_F(Vuggy, ListingAndModuliFollowTheCriterion) {
         Build(si, q0, q1);
         Multipliers(pm, ym);
         const double d = si ? 6.0 : 240.0;
-        List_Curves({d});
-        ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
-        const auto curves = Parse_Curves(report_lines());
-        const auto records = Plot_Curves(plot_lines());
-        ASSERT_EQ(curves.size(), 1u);
-        ASSERT_EQ(records.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(List_And_Read({d}));
         const VuggyModel m = Model(d, q0, q1);
-        const ListedCurve& c = curves[0];
+        const ListedCurve& c = curves_[0];
         const double to_listed = si ? 1.0 : 1.0 / 12.0;
         EXPECT_EQ(c.text("Soil Layer Number"), "           2");
         Expect_Value(c, "Depth of top of Layer 2 below pile head", top_ * to_listed, 3);
@@ -72,12 +67,12 @@ TEST_F(Vuggy, ListingAndModuliFollowTheCriterion) {
         EXPECT_EQ(c.text("Uniaxial compressive strength").substr(12), si ? " kPa" : " psi");
         Expect_Value(c, "p-multiplier", pm, 5);
         Expect_Value(c, "y-multiplier", ym, 5);
-        EXPECT_EQ(records[0].line7_label, std::string("Line 7:  Vuggy limestone p-y curve depth ") +
-                                              (si ? "(m)" : "(in)") +
-                                              ", no. p-y points on curve no. 1");
+        EXPECT_EQ(records_[0].line7_label,
+                  std::string("Line 7:  Vuggy limestone p-y curve depth ") + (si ? "(m)" : "(in)") +
+                      ", no. p-y points on curve no. 1");
         // The printed curve ends at the ultimate resistance b s_u.
         Expect_Points(
-            c, records[0], m.points(), [&](double y) { return m.p(y); }, pm, ym,
+            c, records_[0], m.points(), [&](double y) { return m.p(y); }, pm, ym,
             si ? "y(m),  p(kN/m),  for vuggy limestone rock"
                : "y(in), p(lb/in), for vuggy limestone rock");
         EXPECT_NEAR(c.p[16], pm * b_ * m.su(), 1e-3);

@@ -68,18 +68,13 @@ TEST_F(WeakRock, ListingAndModuliFollowTheCriterion) {
         Multipliers(pm, ym);
         const std::vector<double> depths =
             si ? std::vector<double>{3.75, 6.0} : std::vector<double>{150.0, 240.0};
-        List_Curves(depths);
-        ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
-        const auto all = Parse_Curves(report_lines());
-        const auto records = Plot_Curves(plot_lines());
-        ASSERT_EQ(all.size(), 2u);
-        ASSERT_EQ(records.size(), 2u);
+        ASSERT_NO_FATAL_FAILURE(List_And_Read(depths));
         for (std::size_t j = 0; j < 2; ++j) {
             const double d = depths[j];
             SCOPED_TRACE(d);
             const WeakRockModel m = Model(d, q0, q1, E0, E1);
             EXPECT_EQ(m.shallow(), j == 0);
-            const ListedCurve& c = all[j];
+            const ListedCurve& c = curves_[j];
             const double gamma =
                 (si ? 8.0 * 3.0 + 16.0 * (d - 3.0) : 0.04 * 120 + 0.08 * (d - 120)) / d;
             const double to_listed = si ? 1.0 : 1.0 / 12.0;
@@ -107,7 +102,7 @@ TEST_F(WeakRock, ListingAndModuliFollowTheCriterion) {
             EXPECT_EQ(c.text("Pile diameter").substr(12), si ? " mm" : " in ");
             EXPECT_EQ(c.text("Pu").substr(12), si ? " kN/m" : " lb/in");
             EXPECT_EQ(c.text("RQD").substr(12), " %");
-            const CurveRecords& r = records[j];
+            const CurveRecords& r = records_[j];
             EXPECT_EQ(r.line7_label, std::string("Line 7:  Weak rock p-y curve depth ") +
                                          (si ? "(m)" : "(in)") + ", no. p-y points on curve no. " +
                                          std::to_string(j + 1));
