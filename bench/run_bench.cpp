@@ -2,7 +2,8 @@
 // clay layers, five load cases, 100 increments) and a large one (500 increments, 100 cases),
 // also with sand over stiff clay without free water; the typical run with the layering
 // correction, and with the correction's guard case (the lower clay without cohesion at its top,
-// whose search runs its full 10^6 steps).
+// whose search runs its full 10^6 steps); a run in soft clay over massive rock (500 increments,
+// 10 cases) with its rock pre-pass alone.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,7 +11,9 @@
 #include <random>
 #include <string>
 
+#include "common/nodes.h"
 #include "engine/entry.h"
+#include "soil/rock_prepass.h"
 
 namespace {
 
@@ -162,6 +165,37 @@ BENCHMARK(BM_LargeRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypicalRunWithLayeringCorrection)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayeringCorrectionGuard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeRunSandOverStiffClay)->Unit(benchmark::kMillisecond);
+
+// Soft clay over massive rock (the example's profile): 500 increments, 10 cases of rising
+// shear, free head.
+std::string Massive_Rock_Input(int increments, int cases) {
+    std::string text = Input_Text(increments, cases);
+    const std::size_t soil = text.find("SOIL LAYERS");
+    const std::size_t loading = text.find("LOADING");
+    text.replace(soil, loading - soil,
+                 "SOIL LAYERS\n2\n1 0.0 20.0\n60.0 500.0 0.01\n60.0 800.0 0.01\n"
+                 "13 20.0 80.0\n140.0 5000.0 35 0.25 50.0 1000000.0 0.0\n"
+                 "140.0 5000.0 35 0.25 50.0 1000000.0 0.0\n");
+    return text;
+}
+
+void BM_MassiveRockRun(benchmark::State& state) {
+    Run(state, Massive_Rock_Input(500, 10));
+}
+
+// The pre-pass of one case of that run (500 increments: 501 nodes), on the state the run
+// leaves behind.
+void BM_MassiveRockPrePass(benchmark::State& state) {
+    RunFolder folder(Massive_Rock_Input(500, 10));
+    if (tarvo::Run_Analysis(10003, 1) != 0) state.SkipWithError("the run failed");
+    for (auto _ : state) {
+        tarvo::Preset_Soil_Moduli(tarvo::RockPrePass::VuggyAndMassive);
+        benchmark::DoNotOptimize(tarvo::Nodes.Es_at_Node(tarvo::Nodes.Num_Nodes));
+    }
+}
+
+BENCHMARK(BM_MassiveRockRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MassiveRockPrePass)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -16,6 +16,8 @@ inline constexpr Example kExamples[] = {
     {"user_input_py_curves.dat", "Completed Analysis for Load Case 2"},
     {"cemented_silt_over_soft_clay.dat",
      "Computing p-y curves for output at user-specified depths."},
+    {"soft_clay_over_massive_rock.dat", "Completed Analysis for Load Case 2"},
+    {"pile_in_weak_rock.dat", "Completed Analysis for Load Case 2"},
     {"liquefied_sands_and_loess_si.dat", "Completed Analysis for Load Case 2"},
     {"stiff_clay_over_sand_cyclic.dat",
      "Computing p-y curves for output at user-specified depths."},
