@@ -103,12 +103,26 @@ bool Run_Trial(int32_t k, int32_t nb) {
     return true;
 }
 
+void Report_No_Trial() {
+    Write_Lines(ReportFile,
+                {"", "", "**** Runtime Error No. 47 ****", "",
+                 "Problem: No computations for pile buckling were successful.",
+                 "         This may be due to either no pile-head loading being specified or ",
+                 "         by specification of pile-head loading that is too high to obtain ",
+                 "         a solution.",
+                 "Solution: Please revise the input data for control of pile buckling analyses.",
+                 ""});
+    Run.i_Error_Code = 247;
+}
+
+} // namespace
+
 // The hyperbola through the recorded trials (three or more) up to the first whose head
 // deflection does not have the sign of the first, by least squares of v = u/Q on u; and the
 // capacity it gives, limited by the maximum compression and by the largest thrust reached. A
 // fit without a positive finite capacity bounds nothing: the largest thrust reached is the
 // capacity.
-void Fit_Hyperbola() {
+void Fit_Buckling_Hyperbola() {
     auto& B = BucklingResults;
     const double qmax = BucklingControl.rd_Buckling_MaxCompression;
     int32_t m = B.Num_Buckling_Points;
@@ -166,20 +180,6 @@ void Fit_Hyperbola() {
     B.b_Limited_By_Peak_Thrust = capacity == reached;
 }
 
-void Report_No_Trial() {
-    Write_Lines(ReportFile,
-                {"", "", "**** Runtime Error No. 47 ****", "",
-                 "Problem: No computations for pile buckling were successful.",
-                 "         This may be due to either no pile-head loading being specified or ",
-                 "         by specification of pile-head loading that is too high to obtain ",
-                 "         a solution.",
-                 "Solution: Please revise the input data for control of pile buckling analyses.",
-                 ""});
-    Run.i_Error_Code = 247;
-}
-
-} // namespace
-
 void Compute_Pile_Buckling() {
     if (!Options.b_ComputePileBuckling) return;
     auto& c = BucklingControl;
@@ -203,7 +203,7 @@ void Compute_Pile_Buckling() {
         Report_No_Trial();
         Plot_Line_18_None();
     } else {
-        Fit_Hyperbola();
+        Fit_Buckling_Hyperbola();
         Report_Buckling_Results();
     }
     Loading.Num_Loads = saved_loads;

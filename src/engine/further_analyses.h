@@ -30,4 +30,8 @@ void Compute_Ytop_Vs_Pile_Length(int32_t i_Load_Case);
 /// the zero Line 18.
 void Compute_Pile_Buckling();
 
+/// The hyperbola through the recorded buckling trials and the capacity it gives, limited by the
+/// maximum compression and the largest thrust reached (BucklingResults).
+void Fit_Buckling_Hyperbola();
+
 } // namespace tarvo

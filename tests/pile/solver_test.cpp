@@ -122,6 +122,25 @@ TEST(BeamOnElasticFoundation, DeflectionHeadsGiveBackTheShearOfType1) {
     EXPECT_EQ(Nodes.rd_Slope_Top, slope);
 }
 
+// A fixed-head push-over step or stiffness case owns no load-case row: the head slope and the
+// thrust term of the head shear are those the solver was given, whatever row i_Load_Case holds.
+TEST(BeamOnElasticFoundation, DeflectionAndSlopeHeadUsesTheGivenSlopeNotALoadCaseRow) {
+    const double Q = 2.0e5;
+    Solve(100, 5, 0.1, 0.0, Q);
+    Compute_Node_Slope_Moment_Shear(1);
+    const double shear = Nodes.rd_Head_Shear;
+    Loading.i_Load_Case = 3;
+    Loading.PileHeadLoading(3) = {5, 0.1, 0.02, 0.0, false}; // a stale row of another case
+    Compute_Node_Slope_Moment_Shear(1);
+    EXPECT_EQ(Nodes.rd_Slope_Top, 0.0);
+    EXPECT_EQ(Nodes.rd_Head_Shear, shear);
+    // The given slope enters through Q·S: a slope of 0.02 changes the shear by Q·0.02.
+    Nodes.rd_Head_Slope = 0.02;
+    Compute_Node_Slope_Moment_Shear(1);
+    EXPECT_EQ(Nodes.rd_Slope_Top, 0.02);
+    EXPECT_NEAR(Nodes.rd_Head_Shear - shear, Q * 0.02, 1e-9 * Q);
+}
+
 // The one-sided head shear of type 5 is a discretisation difference, not a different answer:
 // with y(2) − y(1) ≈ h·(−2Hβ²/Es), the free head's slope, it is H·(1 − (βh)²), so it tends to
 // the prescribed shear of type 1 as (βh)² when the increments are refined.
