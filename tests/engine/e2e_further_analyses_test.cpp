@@ -120,6 +120,32 @@ TEST(StiffnessMatrix, EveryMethodGivesTheClosedFormTerms) {
     }
 }
 
+// A section given by an input moment-curvature curve of constant stiffness EI takes its
+// stiffness from the curve in every case, and gives the terms of the elastic section.
+TEST(StiffnessMatrix, InputMomentCurvatureSectionOfConstantStiffnessIsTheElasticOne) {
+    Input in;
+    in.options = {{"ComputeKmatrix NO", "ComputeKmatrix YES"}};
+    in.blocks = "FOUNDATION STIFFNESS\n2\n2\n1\n0.5\n0.01\n";
+    RunFolder folder;
+    ASSERT_EQ(run_input(elastic_input(in)), 0);
+    const auto elastic = plot_records("plot.txt", "Line 15:");
+    // Moment (in-lb) and EI (lb-in2) of two points, up to 1.0E8 in-lb.
+    const std::string input_curve = "\n13\n50.0\n0\n24.0\n1\n0.0\n2\n1000000\n10000000000\n"
+                                    "100000000\n10000000000\n";
+    ASSERT_EQ(run_input(replaced(elastic_input(in),
+                                 "\n11\n50.0\n2\n1.0E7\n24.0\n24.0\n452.389\n452.389\n1000.0\n"
+                                 "1000.0\n",
+                                 input_curve)),
+              0);
+    EXPECT_TRUE(contains(read_file("plot.txt"), "Line 3b : Number of axial thrusts"));
+    const auto curve = plot_records("plot.txt", "Line 15:");
+    ASSERT_EQ(curve.size(), 2u);
+    ASSERT_EQ(elastic.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+        for (std::size_t v = 0; v < 8; ++v)
+            EXPECT_LT(relative(curve[i][v], elastic[i][v]), 1e-6) << i << ", " << v;
+}
+
 // Without a solution of load case 1 there are no displacements to impose: no case runs and the
 // report has its headings only.
 TEST(StiffnessMatrix, Method1WithoutASolutionOfLoadCase1ComputesNothing) {
