@@ -1,5 +1,8 @@
 // Whole runs through the entry, files included: a typical run (one elastic section, two soft
-// clay layers, five load cases, 100 increments) and a large one (500 increments, 100 cases).
+// clay layers, five load cases, 100 increments) and a large one (500 increments, 100 cases);
+// and the further analyses on the typical pile, each at 20 cases, steps or trials (the length
+// study at the 19 lengths the ground at the head allows) after one load case, to compare their
+// time per solved case with the load cases' (1 and 20 load cases alone give that time).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,7 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Input_Text(int increments, int cases) {
+// Option lines switched on and the control-data blocks of one further analysis.
+struct Further {
+    const char* option = nullptr; // "ComputeKmatrix", ...; nullptr for none
+    const char* blocks = "";
+    int length_study = 1; // the last item of the load-case rows: 0 asks for the study
+};
+
+std::string Input_Text(int increments, int cases, const Further& further = {}) {
     std::string text = R"(TARVOP10
 TITLE
 Benchmark: elastic steel pipe in two soft clay layers
@@ -78,9 +88,14 @@ LOADING
                        "\n";
     for (int k = 1; k <= cases; ++k) {
         const double shear = 5000.0 + 20000.0 * (k - 1) / (cases > 1 ? cases - 1 : 1);
-        text += std::to_string(k) + " 1 " + std::to_string(shear) + " 0.0 0.0 1\n";
+        text += std::to_string(k) + " 1 " + std::to_string(shear) + " 0.0 0.0 " +
+                std::to_string(further.length_study) + "\n";
     }
-    return text + "END\n";
+    if (further.option != nullptr) {
+        const std::string off = std::string(further.option) + " NO";
+        text.replace(text.find(off), off.size(), std::string(further.option) + " YES");
+    }
+    return text + further.blocks + "END\n";
 }
 
 class RunFolder {
@@ -104,8 +119,8 @@ class RunFolder {
     fs::path previous_;
 };
 
-void Run(benchmark::State& state, int increments, int cases) {
-    RunFolder folder(Input_Text(increments, cases));
+void Run(benchmark::State& state, int increments, int cases, const Further& further = {}) {
+    RunFolder folder(Input_Text(increments, cases, further));
     for (auto _ : state) {
         const int32_t status = tarvo::Run_Analysis(10003, 1);
         if (status != 0) state.SkipWithError(("status " + std::to_string(status)).c_str());
@@ -119,8 +134,36 @@ void BM_LargeRun(benchmark::State& state) {
     Run(state, 500, 100);
 }
 
+void BM_OneLoadCase(benchmark::State& state) {
+    Run(state, 100, 1);
+}
+void BM_TwentyLoadCases(benchmark::State& state) {
+    Run(state, 100, 20);
+}
+void BM_StiffnessMatrix20Cases(benchmark::State& state) {
+    Run(state, 100, 1, {"ComputeKmatrix", "FOUNDATION STIFFNESS\n0\n10\n0\n"});
+}
+void BM_Pushover20Steps(benchmark::State& state) {
+    Run(state, 100, 1,
+        {"ComputePushover", "PILE PUSHOVER ANALYSIS DATA\n0\n1\n20\n2.0\n0.1\n0.0\n"});
+}
+void BM_LengthStudy19Trials(benchmark::State& state) {
+    Run(state, 100, 1, {nullptr, "", 0});
+}
+void BM_Buckling20Trials(benchmark::State& state) {
+    Run(state, 100, 1,
+        {"ComputePileBuckling",
+         "PILE BUCKLING ANALYSIS DATA\n0\n20\n5000.0\n0.0\n0.0\n0.0\n1000000.0\n"});
+}
+
 BENCHMARK(BM_TypicalRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneLoadCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwentyLoadCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StiffnessMatrix20Cases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pushover20Steps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LengthStudy19Trials)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Buckling20Trials)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -72,7 +72,9 @@ TEST_F(FurtherReports, StiffnessMatrixListsOnlyPairsThatBothConverged) {
     const auto first = rows_after(r, rule);
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(first[0].substr(0, 13), "   -0.0100000");
-    EXPECT_NE(first[1].find(" 300.0000000  150.0000000       10000.        5000."), std::string::npos) << first[1];
+    EXPECT_NE(first[1].find(" 300.0000000  150.0000000       10000.        5000."),
+              std::string::npos)
+        << first[1];
     const int second_heading = find_line(
         r, "   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ");
     ASSERT_GT(second_heading, 0);
@@ -80,10 +82,13 @@ TEST_F(FurtherReports, StiffnessMatrixListsOnlyPairsThatBothConverged) {
               "    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,3]       K[3,3]  ");
     const auto second = rows_after(r, rule, second_heading);
     ASSERT_EQ(second.size(), 2u);
-    EXPECT_NE(second[1].find(" 60.0000000  120.0000000       20000.       40000."), std::string::npos) << second[1];
-    EXPECT_GT(find_line(
-                  r, "   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    "),
-              0);
+    EXPECT_NE(second[1].find(" 60.0000000  120.0000000       20000.       40000."),
+              std::string::npos)
+        << second[1];
+    EXPECT_GT(
+        find_line(r,
+                  "   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    "),
+        0);
 }
 
 class PushoverReport : public FurtherReports {
@@ -180,7 +185,8 @@ TEST_F(FurtherReports, LengthStudyHeadConditionAndNoPoint) {
     const auto r = report();
     const int t = find_line(r, "Boundary Condition Type 3, Shear and Rotational Restraint");
     ASSERT_GT(t, 0);
-    EXPECT_EQ(r[t - 3], std::string(12, ' ') + "Pile-head Deflection vs. Pile Length for Load Case 2");
+    EXPECT_EQ(r[t - 3],
+              std::string(12, ' ') + "Pile-head Deflection vs. Pile Length for Load Case 2");
     const std::vector<std::string> expected = {
         "",
         "Shear      =           5000. lbs",
@@ -195,8 +201,9 @@ TEST_F(FurtherReports, LengthStudyHeadConditionAndNoPoint) {
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(r[t + 1 + i], expected[i]) << i;
     const auto p = plot();
     ASSERT_EQ(p.size(), 1u);
-    EXPECT_EQ(rtrim(p[0]), "    0" + std::string(99, ' ') +
-                               "Line 11b: Num. points on Ytop vs. pile length curve for load case 2");
+    EXPECT_EQ(rtrim(p[0]),
+              "    0" + std::string(99, ' ') +
+                  "Line 11b: Num. points on Ytop vs. pile length curve for load case 2");
 }
 
 TEST_F(FurtherReports, LengthStudyPointsInSIUnits) {
@@ -221,8 +228,7 @@ TEST_F(FurtherReports, LengthStudyPointsInSIUnits) {
     EXPECT_EQ(rows[1].substr(0, 11), "   14.25000");
     const auto p = plot();
     ASSERT_EQ(p.size(), 3u);
-    EXPECT_EQ(p[2].substr(0, 60),
-              "  1.4250000E+01  1.0000000E-02 -1.2000000E+02  8.0000000E+01");
+    EXPECT_EQ(p[2].substr(0, 60), "  1.4250000E+01  1.0000000E-02 -1.2000000E+02  8.0000000E+01");
 }
 
 TEST_F(FurtherReports, LargestBucklingMomentAgainstTheSectionCapacity) {
