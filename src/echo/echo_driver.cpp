@@ -216,11 +216,10 @@ void Echo_Input_Data() {
         if (Options.b_Loading_CYCLIC) Check_Number_Of_Cycles();
         if (Options.b_UseDistributedLoading_ONE) Echo_Distributed_Loads_One();
         if (Options.b_UseDistributedLoading_ALL) Echo_Distributed_Loads_All();
-        if (Options.b_UseLRFD) {
-            Report_Not_Available("LRFD loading echo");
-            return;
-        }
-        Echo_Pile_Head_Loading();
+        if (Options.b_UseLRFD)
+            Echo_LRFD_Loads();
+        else
+            Echo_Pile_Head_Loading();
         if (Options.b_UseTipShear) Echo_Tip_Shear_Curve();
         if (Options.i_PrintPYCurves == 1) Echo_PY_Output_Depths();
     }

@@ -14,6 +14,7 @@ inline constexpr Example kExamples[] = {
     {"elastic_pipe_pile_in_subgrade.dat", "Completed Analysis for Load Case 3"},
     {"soft_clay_prescribed_deflection_si.dat", "Completed Analysis for Load Case 2"},
     {"user_input_py_curves.dat", "Completed Analysis for Load Case 2"},
+    {"lrfd_battered_pipe_pile.dat", "Completed Analysis for Load Case 3"},
     {"bending_stiffness_only.dat",
      "Completed computing nonlinear bending stiffness of EI only section 2"},
     {"pile_head_stiffness_matrix.dat",
