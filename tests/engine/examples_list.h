@@ -19,7 +19,7 @@ inline constexpr Example kExamples[] = {
      "Completed computing nonlinear bending stiffness of EI only section 2"},
     {"pile_head_stiffness_matrix.dat",
      "Computing pile response for pile-head stiffness matrix case 20"},
-    {"pushover_pipe_in_soft_clay_si.dat", "Computing pile response for pushover case 20"},
+    {"pushover_pipe_in_soft_clay_si.dat", "Computing pile response for pushover case 12"},
     {"deflection_against_pile_length.dat",
      "Computing lateral response of pile for load case number 1, trial length 16"},
     {"pile_buckling.dat", "Computing lateral response of pile buckling trial 7"},
