@@ -58,44 +58,36 @@ void Check_Number_Of_Cycles() {
 // buckling trials, whose thrust step divides by their number less one (93). False after the
 // first that fails.
 bool Further_Analysis_Checks() {
-    auto outside = [](int32_t value, int32_t last) { return value < 0 || value > last; };
-    if (Options.b_ComputeKmatrix) {
-        const auto& k = FoundationStiffnessControl;
-        if (outside(k.i_Kmatrix_Method, 2)) {
-            Input_Error_Type_Code("computation method of FOUNDATION STIFFNESS", k.i_Kmatrix_Method);
-            return false;
-        }
-        if (outside(k.i_Kmatrix_Distribution, 1)) {
-            Input_Error_Type_Code("point distribution method of FOUNDATION STIFFNESS",
-                                  k.i_Kmatrix_Distribution);
+    const auto& k = FoundationStiffnessControl;
+    const auto& p = PushoverControl;
+    const auto& b = BucklingControl;
+    struct Code {
+        bool asked;
+        int32_t value, last; // the codes handled are 0 to last
+        const char* what;
+    };
+    const Code codes[] = {
+        {Options.b_ComputeKmatrix, k.i_Kmatrix_Method, 2,
+         "computation method of FOUNDATION STIFFNESS"},
+        {Options.b_ComputeKmatrix, k.i_Kmatrix_Distribution, 1,
+         "point distribution method of FOUNDATION STIFFNESS"},
+        {Options.b_ComputePushover, p.i_Pushover_HeadCondition, 2,
+         "pile-head condition of PILE PUSHOVER ANALYSIS DATA"},
+        {Options.b_ComputePushover, p.i_Pushover_Distribution, 2,
+         "deflection distribution of PILE PUSHOVER ANALYSIS DATA"},
+        {Options.b_ComputePileBuckling, b.i_Buckling_HeadCondition, 2,
+         "pile-head condition of PILE BUCKLING ANALYSIS DATA"},
+    };
+    for (const Code& c : codes) {
+        if (c.asked && (c.value < 0 || c.value > c.last)) {
+            Input_Error_Type_Code(c.what, c.value);
             return false;
         }
     }
-    if (Options.b_ComputePushover) {
-        const auto& p = PushoverControl;
-        if (outside(p.i_Pushover_HeadCondition, 2)) {
-            Input_Error_Type_Code("pile-head condition of PILE PUSHOVER ANALYSIS DATA",
-                                  p.i_Pushover_HeadCondition);
-            return false;
-        }
-        if (outside(p.i_Pushover_Distribution, 2)) {
-            Input_Error_Type_Code("deflection distribution of PILE PUSHOVER ANALYSIS DATA",
-                                  p.i_Pushover_Distribution);
-            return false;
-        }
-    }
-    if (Options.b_ComputePileBuckling) {
-        const auto& b = BucklingControl;
-        if (outside(b.i_Buckling_HeadCondition, 2)) {
-            Input_Error_Type_Code("pile-head condition of PILE BUCKLING ANALYSIS DATA",
-                                  b.i_Buckling_HeadCondition);
-            return false;
-        }
-        if (b.Num_Buckling_Loads < 2) {
-            Input_Error_Unusable("PILE BUCKLING ANALYSIS DATA", "the number of axial loads",
-                                 b.Num_Buckling_Loads);
-            return false;
-        }
+    if (Options.b_ComputePileBuckling && b.Num_Buckling_Loads < 2) {
+        Input_Error_Unusable("PILE BUCKLING ANALYSIS DATA", "the number of axial loads",
+                             b.Num_Buckling_Loads);
+        return false;
     }
     return true;
 }

@@ -69,15 +69,10 @@ void Record_Trial(double thrust) {
     B.Buckling_Max_Shear(m) = x.max_shear;
 }
 
-// Trial k of nb; false when the trials end (quietly, or by an error).
+// Trial k of nb; false when the trials end (quietly, or by an error). A trial past the
+// deflection limit or exactly at the tolerance is not recorded; the next thrust is tried.
 bool Run_Trial(int32_t k, int32_t nb) {
     const auto& c = BucklingControl;
-    Nodes.Load_at_Node.fill(0.0);
-    Nodes.Deflection_at_Node.fill(0.0);
-    Nodes.rd_Tip_Shear = 0.0;
-    Results.rd_Max_Moment = 0.0;
-    Nodes.rd_Max_Total_Stress = 0.0;
-    Results.rd_Max_Shear = 0.0;
     Set_Up_Case_Nodes(CaseLoads::Distributed, 0);
     RuntimeFile.line("Computing lateral response of pile buckling trial " +
                      Format_Integer_Minimal(k));
@@ -91,16 +86,10 @@ bool Run_Trial(int32_t k, int32_t nb) {
     Loading.PileHeadLoading(k).rd_LoadCondition2 = second;
     Nodes.rd_Axial_Load = thrust;
     Set_Head_Condition(type, c.rd_Buckling_Shear, second);
-    if (!Start_Case_Iteration(RockPrePass::VuggyOnly, /*first_pass=*/true)) return false;
-
-    const CaseOutcome out = Iterate_Case(IterationRules{});
-    if (out.end != CaseEnd::Converged) return false;
-    // A trial past the deflection limit or exactly at the tolerance is not recorded; the next
-    // thrust is tried.
-    if (std::fabs(Nodes.Deflection_at_Node(1)) <= Options.rd_MaxDeflectionLimit &&
-        std::fabs(Nodes.dYmax) < Options.rd_ConvergenceTolerance)
-        Record_Trial(thrust);
-    return true;
+    Nodes.rd_Tip_Shear = 0.0;
+    const TrialResult trial = Run_Trial_Case();
+    if (trial == TrialResult::Recorded) Record_Trial(thrust);
+    return trial != TrialResult::Ended;
 }
 
 void Report_No_Trial() {

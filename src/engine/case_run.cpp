@@ -196,6 +196,16 @@ CaseOutcome Iterate_Case(const IterationRules& rules) {
     return out;
 }
 
+TrialResult Run_Trial_Case() {
+    if (!Start_Case_Iteration(RockPrePass::VuggyOnly, /*first_pass=*/true))
+        return TrialResult::Ended;
+    if (Iterate_Case(IterationRules{}).end != CaseEnd::Converged) return TrialResult::Ended;
+    return std::fabs(Nodes.Deflection_at_Node(1)) <= Options.rd_MaxDeflectionLimit &&
+                   std::fabs(Nodes.dYmax) < Options.rd_ConvergenceTolerance
+               ? TrialResult::Recorded
+               : TrialResult::Passed;
+}
+
 NodalExtremes Sweep_Nodal_Results() {
     NodalExtremes x;
     ResultsArea& r = Results;

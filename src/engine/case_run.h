@@ -74,6 +74,14 @@ struct CaseOutcome {
 /// above the limit; the iteration limit when the last iteration allowed ends otherwise.
 CaseOutcome Iterate_Case(const IterationRules& rules);
 
+/// A trial of the length study or the buckling analysis, its nodes and head condition set:
+/// started with a first p-y pass and iterated. Ended when the trials end (any outcome but
+/// convergence, an error included); a converged trial is Recorded when its head deflection is
+/// within the deflection limit and its change of deflection strictly within the tolerance,
+/// otherwise Passed over (the next trial goes on).
+enum class TrialResult { Ended, Recorded, Passed };
+TrialResult Run_Trial_Case();
+
 /// Extremes of the nodal results of a solution, every node evaluated from the head down.
 struct NodalExtremes {
     double head_shear = 0.0;

@@ -40,23 +40,18 @@ void Record_Point(int32_t k) {
     s.Study_TopY(p) = Nodes.Deflection_at_Node(1);
 }
 
-// Trial c of case k at length `length`: false when the trials end (quietly, or by an error).
+// Trial c of case k at length `length`: false when the trials end (quietly, or by an error). A
+// trial at the deflection limit or exactly at the tolerance gives no point; the next length is
+// tried.
 bool Run_Trial(int32_t k, int32_t c, double length) {
     Sections.rd_PileLength = length;
     Set_Up_Case_Nodes(CaseLoads::Distributed, k);
     RuntimeFile.line("Computing lateral response of pile for load case number " +
                      Format_Integer_Minimal(k) + ", trial length " + Format_Integer_Minimal(c));
     Set_Row_Head_Condition(k);
-    if (!Start_Case_Iteration(RockPrePass::VuggyOnly, /*first_pass=*/true)) return false;
-
-    const CaseOutcome out = Iterate_Case(IterationRules{});
-    if (out.end != CaseEnd::Converged) return false;
-    // A trial at the deflection limit or exactly at the tolerance gives no point; the next
-    // length is tried.
-    if (std::fabs(Nodes.Deflection_at_Node(1)) <= Options.rd_MaxDeflectionLimit &&
-        std::fabs(Nodes.dYmax) < Options.rd_ConvergenceTolerance)
-        Record_Point(k);
-    return true;
+    const TrialResult trial = Run_Trial_Case();
+    if (trial == TrialResult::Recorded) Record_Point(k);
+    return trial != TrialResult::Ended;
 }
 
 } // namespace
@@ -70,12 +65,6 @@ void Compute_Ytop_Vs_Pile_Length(int32_t i_Load_Case) {
     LengthStudyResults.Num_Study_Points(k) = 0;
 
     for (int32_t c = 1; c <= kTrials; ++c) {
-        Nodes.Load_at_Node.fill(0.0);
-        Nodes.Deflection_at_Node.fill(0.0);
-        Nodes.rd_Tip_Shear = 0.0;
-        Results.rd_Max_Moment = 0.0;
-        Nodes.rd_Max_Total_Stress = 0.0;
-        Results.rd_Max_Shear = 0.0;
         const double length = (1.0 - (c - 1) * kLengthStep) * full_length;
         // A pile reaching less than 5 % of the full length below the ground: this and every
         // shorter trial are skipped.

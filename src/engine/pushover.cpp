@@ -110,9 +110,6 @@ void Record_Step(int32_t j) {
 
 // Step j; false when the push-over stops.
 bool Run_Step(int32_t j) {
-    Results.rd_Max_Moment = 0.0;
-    Nodes.rd_Max_Total_Stress = 0.0;
-    Results.rd_Max_Shear = 0.0;
     RuntimeFile.line("Computing pile response for pushover case " + I0(j));
     Set_Row_Head_Condition(j);
     Nodes.rd_Axial_Load = PushoverControl.rd_Pushover_AxialThrust;

@@ -4,18 +4,16 @@
 // unit conversion; a run for bending stiffness only ends after its section phase; otherwise
 // node placement, section analysis, layering correction, p-y curves at requested depths, the
 // load-case loop (each case iterated between the finite-difference solution and a p-y pass
-// until the largest change of deflection is within the tolerance), and the summaries and
-// further analyses after the loop.
+// until the largest change of deflection is within the tolerance, by the set-up and iteration
+// of case_run.h, which the further analyses share), and the summaries and further analyses
+// after the loop.
 //
 // Reads and writes nearly every area: options, soil profile, sections, loading, nodes,
 // section tables, results and the run state (Num_Converged_Cases, rd_MPhi_End_Time).
 #include "engine/run_phases.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
-#include "common/batter_slope.h"
 #include "common/constants.h"
 #include "common/loading.h"
 #include "common/nodes.h"
@@ -26,7 +24,6 @@
 #include "common/run_state.h"
 #include "common/section_tables.h"
 #include "common/soil_profile.h"
-#include "common/text.h"
 #include "common/units.h"
 #include "echo/echo.h"
 #include "engine/case_failures.h"
@@ -40,16 +37,12 @@
 #include "output/report.h"
 #include "output/text_file.h"
 #include "pile/node_loads.h"
-#include "pile/nonlinear_ei.h"
 #include "pile/pile_properties.h"
-#include "pile/solver.h"
 #include "results/load_case_report.h"
 #include "results/pile_head_summary.h"
 #include "section/section_driver.h"
 #include "soil/layering_correction.h"
 #include "soil/py_contract.h"
-#include "soil/py_pass.h"
-#include "soil/rock_prepass.h"
 
 namespace tarvo {
 

@@ -148,9 +148,6 @@ void Report_Computational_Error(int32_t k, int32_t counter) {
 
 // Stiffness case k; false when the cases stop.
 bool Run_Stiffness_Case(int32_t k) {
-    Results.rd_Max_Moment = 0.0;
-    Nodes.rd_Max_Total_Stress = 0.0;
-    Results.rd_Max_Shear = 0.0;
     Loading.i_Kmatrix_Case = k;
     RuntimeFile.line("Computing pile response for pile-head stiffness matrix case " + I0(k));
     Set_Row_Head_Condition(k);
