@@ -599,10 +599,15 @@ void Report_LRFD_Results() {
                         " LRFD load combinations have failed.");
 }
 
+bool LRFD_Shear_Checked() {
+    for (int32_t s = 1; s <= section_count(); ++s)
+        if (Sections.PileSections(s).b_ShearCapacityGiven) return true;
+    return false;
+}
+
 void Report_LRFD_Greatest_Demand() {
     write_moment_demand();
-    if (Sections.Num_Sections >= 1 && Sections.PileSections(1).b_ShearCapacityGiven)
-        write_shear_demand();
+    if (LRFD_Shear_Checked()) write_shear_demand();
 }
 
 } // namespace tarvo

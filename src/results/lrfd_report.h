@@ -12,7 +12,12 @@ namespace tarvo {
 void Report_LRFD_Results();
 
 /// The greatest-demand block from the values left by the last Report_LRFD_Results call (the
-/// shear block only when section 1 has an input shear capacity).
+/// shear block only when the shear checks are shown).
 void Report_LRFD_Greatest_Demand();
+
+/// True when the shear checks are shown: some pile section has an input shear capacity. A
+/// section without one prints "N/A" in its shear cells, so no section's shear failure is
+/// hidden by the layout of another.
+bool LRFD_Shear_Checked();
 
 } // namespace tarvo

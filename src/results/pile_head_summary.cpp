@@ -290,10 +290,10 @@ void set_lrfd_layout(std::initializer_list<int32_t> kinds, int32_t gap) {
     r.LRFD_Column_Gap = gap;
 }
 
-// The LRFD performance table in the layout of the run (the shear columns or table when the
-// first pile section has an input shear capacity), then the greatest-demand block.
+// The LRFD performance table in the layout of the run (the shear columns or table when a pile
+// section has an input shear capacity), then the greatest-demand block.
 void Report_LRFD_Checks() {
-    const bool shear = Sections.Num_Sections >= 1 && Sections.PileSections(1).b_ShearCapacityGiven;
+    const bool shear = LRFD_Shear_Checked();
     if (Options.b_PrintNarrowReport) {
         set_lrfd_layout({1, 2, 3, 4, 5, 7}, 4);
         Report_LRFD_Results();

@@ -35,19 +35,19 @@ struct CodeEntry {
 constexpr CodeEntry kCodes[kNumSoilTypeCodes] = {
     {Compute_PY_Soft_Clay, true, true, Rock::No},                   // 1 SoftClay
     {Compute_PY_API_Soft_Clay, true, true, Rock::No},               // 2 SoftClyJ
-    {nullptr, true, true, Rock::No},                                // 3 StfClyBW
-    {nullptr, true, true, Rock::No},                                // 4 StfClyAW
-    {nullptr, true, true, Rock::No},                                // 5 StfClyAK
-    {nullptr, true, true, Rock::No},                                // 6 Sand
-    {nullptr, true, true, Rock::No},                                // 7 API Sand
-    {nullptr, true, false, Rock::No},                               // 8 Liq Sand
-    {nullptr, true, false, Rock::No},                               // 9 HyLiqSnd
+    {Compute_PY_Stiff_Clay_Free_Water, true, true, Rock::No},       // 3 StfClyBW
+    {Compute_PY_Stiff_Clay_No_Free_Water, true, true, Rock::No},    // 4 StfClyAW
+    {Compute_PY_Stiff_Clay_No_Free_Water_k, true, true, Rock::No},  // 5 StfClyAK
+    {Compute_PY_Sand, true, true, Rock::No},                        // 6 Sand
+    {Compute_PY_API_Sand, true, true, Rock::No},                    // 7 API Sand
+    {Compute_PY_Liquefied_Sand, true, false, Rock::No},             // 8 Liq Sand
+    {Compute_PY_Hybrid_Liquefied_Sand, true, false, Rock::No},      // 9 HyLiqSnd
     {nullptr, true, false, Rock::CountedFirst},                     // 10 WeakRock
     {nullptr, true, false, Rock::CountedAfter},                     // 11 Vuggy LS
     {nullptr, true, false, Rock::CountedAfter},                     // 12 Piedmont
     {nullptr, true, false, Rock::CountedAfter},                     // 13 MassRock
-    {nullptr, true, false, Rock::No},                               // 14 KS Loess
-    {nullptr, true, true, Rock::No},                                // 15 Cem Silt
+    {Compute_PY_Loess, true, false, Rock::No},                      // 14 KS Loess
+    {Compute_PY_Cemented_Silt, true, true, Rock::No},               // 15 Cem Silt
     {Compute_PY_Elastic_Subgrade, true, false, Rock::CountedAfter}, // 16 Elast SG
     {Compute_PY_User_Curves, true, false, Rock::No},                // 17 User p-y
     {nullptr, false, false, Rock::No},                              // 18 Frz Soil
@@ -123,6 +123,12 @@ bool Call_PY_Routine(int32_t i_Layer) {
     }
     e->routine(i_Layer);
     return true;
+}
+
+int32_t First_Criterion_Not_Built() {
+    for (int32_t code = 1; code <= kNumSoilTypeCodes; ++code)
+        if (kCodes[code - 1].has_criterion && kCodes[code - 1].routine == nullptr) return code;
+    return 0;
 }
 
 int32_t PY_Curves_Per_Depth(int32_t soil_type_code) {

@@ -361,6 +361,34 @@ TEST_F(LRFDReport, OneCombinationFailingInThreeSections) {
     EXPECT_EQ(block, expected);
 }
 
+// Only the second section has an input shear capacity, and it fails in shear: the layout
+// takes the shear columns, so the failure is shown and counted rather than hidden behind a
+// first section without shear capacity.
+TEST_F(LRFDReport, ShearFailureOfALaterSectionIsShown) {
+    combination(1, 0.9, 0.5);
+    section(1, 12, 2, 0.0, 1, 2);
+    section(2, 12, 2, 100000.0, 3, 5);
+    SectionTables.Mom_Cap_at_Node(2) = 1.0e6;
+    SectionTables.Mom_Cap_at_Node(4) = 1.0e6;
+    demand(1, 1, 450000.0, 2, 30000.0, 1);
+    demand(2, 1, 450000.0, 4, 60000.0, 3); // 60000 of 50000: 1.2
+    Report_Pile_Head_Summary();
+    EXPECT_EQ(Results.Num_LRFD_Failed, 1);
+    EXPECT_EQ(warnings_400(), 1);
+    const auto lines = data_lines();
+    ASSERT_GE(lines.size(), 4u);
+    auto first = wide_cells(lines[0]);
+    auto second = wide_cells(lines[1]);
+    EXPECT_EQ(first[15], "N/A");
+    EXPECT_EQ(second[14], "1.200000");
+    EXPECT_EQ(second[15], "FAIL");
+    EXPECT_EQ(lines[3], "1 LRFD load combinations have failed.");
+    const auto r = report();
+    EXPECT_GT(
+        find_line(r, "The load case and pile section with the greatest level of developed shear "),
+        0);
+}
+
 // A combination without a solution counts as failed even when all its sections are elastic
 // (no FAIL cell, so no warning) and takes no part in the greatest-demand scans: with elastic
 // sections only, no cell has a fraction.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/text.h"
 #include "soil/py_contract.h"
 #include "soil/py_pass.h"
 #include "soil/soil_fixture.h"
@@ -58,11 +59,15 @@ TEST_F(PYPass, MarksTheLayersBelowRock) {
 }
 
 TEST_F(PYPass, ACriterionNotInThisBuildEndsTheRunNamingIt) {
-    Build({kSoftClay, 3, kSoftClay, kSoftClay, kSoftClay});
+    const int32_t code = First_Criterion_Not_Built();
+    if (code == 0) GTEST_SKIP() << "every criterion is built";
+    Build({kSoftClay, code, kSoftClay, kSoftClay, kSoftClay});
     Nodes.Es_at_Node(60) = -1.0;
     Compute_PY_For_All_Layers(1);
     EXPECT_EQ(tarvo::Run.i_Error_Code, 192);
-    EXPECT_NE(report().find("p-y criterion for soil type StfClyBW"), std::string::npos);
+    const std::string name(trim_right(Constants.SoilTypeCode(code)));
+    EXPECT_NE(report().find("p-y criterion for soil type " + name + " is not available"),
+              std::string::npos);
     EXPECT_DOUBLE_EQ(Nodes.Es_at_Node(60), -1.0); // the layers below are not visited
 }
 
