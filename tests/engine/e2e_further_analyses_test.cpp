@@ -301,6 +301,28 @@ TEST(Pushover, StepDeflectionsOfEachDistribution) {
     }
 }
 
+// The steps keep the loads the last load case left at the nodes; a run without load cases
+// computes them from the distributed-load profile as a case would, not from what an earlier
+// run left.
+TEST(Pushover, WithoutLoadCasesTheStepsCarryTheDistributedLoad) {
+    auto steps = [](bool distributed, const std::string& cases) {
+        Input in;
+        in.options = {{"ComputePushover NO", "ComputePushover YES"}};
+        if (distributed)
+            in.options.push_back({"UseDistributedLoading NO", "UseDistributedLoading ONE"});
+        in.loading = cases + (distributed ? "2\n1 0.0 50.0\n2 20.0 0.0\n" : "");
+        in.blocks = "PILE PUSHOVER ANALYSIS DATA\n0\n1\n2\n1.0\n0.1\n0.0\n";
+        EXPECT_EQ(run_input(elastic_input(in)), 0);
+        return plot_records("plot.txt", "Line 17:");
+    };
+    RunFolder folder;
+    const auto with_case = steps(true, "1\n1 1 10000.0 0.0 0.0 1\n");
+    steps(false, "1\n1 1 10000.0 0.0 0.0 1\n"); // leaves no load at the nodes
+    const auto without_case = steps(true, "0\n");
+    ASSERT_EQ(with_case.size(), 2u);
+    EXPECT_EQ(without_case, with_case);
+}
+
 TEST(Pushover, FailedStepIsRuntimeError248WithTheZeroLine16) {
     RunFolder folder;
     Input in;
