@@ -1,6 +1,7 @@
 // Whole runs with the layering correction and cemented c-phi soil: the example's lower layer
 // listed from its equivalent depth, the guard of the search in a run, and the errors of the
 // cemented c-phi criterion from small input files.
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -74,6 +75,31 @@ TEST(LayeringCorrection, ExampleListsTheLowerLayerFromItsEquivalentDepth) {
     const auto z1 = number_after(report.substr(cemented), "Equiv. depth of p-y curve below ground");
     ASSERT_TRUE(z1);
     EXPECT_NEAR(*z1, 6.0, 1e-9); // the first layer keeps its true depth
+}
+
+// The stiff clay over sand example with the correction on: the sand curve 5 ft into its layer
+// is listed from the layer's equivalent top, which the correction moved off its true 15 ft.
+TEST(LayeringCorrection, SandUnderClayIsListedFromItsEquivalentDepth) {
+    RunFolder folder;
+    std::string text = read_file(
+        (std::filesystem::path(TARVO_EXAMPLES) / "stiff_clay_over_sand_cyclic.dat").string());
+    const std::string off = "UseLayeringCorrection NO\n";
+    text.replace(text.find(off), off.size(),
+                 "UseLayeringCorrection YES\nUseinSoilsofSameType NO\n");
+    write_file("in.dat", text);
+    write_names({"in.dat", "out.txt", "plot.txt", "run.txt"});
+    ASSERT_EQ(tgo(), 0);
+    const std::string report = read_file("out.txt");
+    const auto row1 = table_row(report, 1), row2 = table_row(report, 2);
+    ASSERT_EQ(row2.size(), 7u) << report;
+    const double equivalent_top = std::stod(row2[2]);
+    EXPECT_GT(std::fabs(equivalent_top - 15.0), 0.1);
+    EXPECT_EQ(row2[5], row1[6]); // F0 of layer 2 is F1 of layer 1
+    const std::size_t sand = report.find("p-y Curve in Sand for Cyclic Loading Conditions");
+    ASSERT_NE(sand, std::string::npos);
+    const auto z = number_after(report.substr(sand), "Equiv. depth of p-y curve below ground");
+    ASSERT_TRUE(z);
+    EXPECT_NEAR(*z, equivalent_top + 5.0, 2e-3);
 }
 
 TEST(LayeringCorrection, LowerClayWithoutCohesionAtItsTopKeepsItsTrueDepth) {

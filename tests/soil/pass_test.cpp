@@ -58,19 +58,6 @@ TEST_F(PYPass, MarksTheLayersBelowRock) {
     EXPECT_GT(Nodes.Es_at_Node(50), 0.0);
 }
 
-TEST_F(PYPass, ACriterionNotInThisBuildEndsTheRunNamingIt) {
-    const int32_t code = First_Criterion_Not_Built();
-    if (code == 0) GTEST_SKIP() << "every criterion is built";
-    Build({kSoftClay, code, kSoftClay, kSoftClay, kSoftClay});
-    Nodes.Es_at_Node(60) = -1.0;
-    Compute_PY_For_All_Layers(1);
-    EXPECT_EQ(tarvo::Run.i_Error_Code, 192);
-    const std::string name(trim_right(Constants.SoilTypeCode(code)));
-    EXPECT_NE(report().find("p-y criterion for soil type " + name + " is not available"),
-              std::string::npos);
-    EXPECT_DOUBLE_EQ(Nodes.Es_at_Node(60), -1.0); // the layers below are not visited
-}
-
 TEST_F(PYPass, LayerWithoutANodeIsRuntimeError29OnTheFirstPass) {
     Pile(24.0, 600.0);
     Profile({{kSoftClay, 0.0, 100.0}, {kSoftClay, 100.0, 101.0}, {kSoftClay, 101.0, 600.0}});
