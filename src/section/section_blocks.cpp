@@ -596,6 +596,38 @@ void Set_Law_Codes(int32_t type) {
     w.b_ScaleBarPositions = false;
 }
 
+// Every bar or strand lies inside the section: a position outside it (a cage offset or a
+// coordinate beyond the faces) is refused before the block is written, with the distance from
+// the centre (round sections) or the coordinate that lies outside.
+bool Bars_Inside_Section(const PileSection& sec, int32_t type, const BarCoordinates& X,
+                         const BarCoordinates& Y, int32_t count) {
+    const bool round = (type >= 1 && type <= 3) || type == 5 || type == 6;
+    const double half_depth = type == 0 ? sec.rd_SectionDepth / 2.0 : sec.rd_Diameter / 2.0;
+    const double half_width = type == 0 ? sec.rd_SectionWidth / 2.0 : sec.rd_Diameter / 2.0;
+    for (int32_t i = 1; i <= std::min(count, kMaxSectionBars); ++i) {
+        const double x = X(i), y = Y(i);
+        double outside = 0.0;
+        if (round) {
+            const double r = std::hypot(x, y);
+            if (!(r <= half_depth)) outside = r;
+        } else if (!(std::fabs(y) <= half_depth)) {
+            outside = y;
+        } else if (!(std::fabs(x) <= half_width)) {
+            outside = x;
+        }
+        if (outside != 0.0 || std::isnan(x) || std::isnan(y)) {
+            Input_Error_Unusable(
+                "SECTIONS",
+                std::string(round ? "the distance from the centre" : "a coordinate") + " of bar " +
+                    Format_Integer_Minimal(i) + ", outside section " +
+                    Format_Integer_Minimal(Sections.i_CurrentSection),
+                outside != 0.0 ? outside : (std::isnan(x) ? x : y));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool fn_Section_Dimensions_Usable() {
@@ -649,6 +681,7 @@ bool Set_Up_Section_Block() {
         w.rd_CasingThickness = 0.0;
         BlockValues v;
         if (!Set_Up_Bars(sec, type, v)) return false;
+        if (!Bars_Inside_Section(sec, type, w.Bar_X, w.Bar_Y, w.NumBars)) return false;
         if (type == 0) Type_0(sec, v);
         if (type == 1) Type_1(sec, v);
         if (type == 2) Type_2(sec, v);
@@ -658,6 +691,8 @@ bool Set_Up_Section_Block() {
         return true;
     }
     if (type >= 5 && type <= 10) {
+        if (!Bars_Inside_Section(sec, type, sec.Sec_BarX, sec.Sec_BarY, sec.Num_Strands))
+            return false;
         Prestressed_Type(sec, type);
         return true;
     }

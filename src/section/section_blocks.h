@@ -7,8 +7,9 @@
 namespace tarvo {
 
 /// Runs the block of the section in hand (`i_CurrentSection`). False when the bars could not
-/// be placed (Runtime Error 39 or 40 is set and nothing of the block is written); errors
-/// raised inside the block leave the error code set and the block goes on.
+/// be placed (Runtime Error 39 or 40 is set) or a bar or strand lies outside the section
+/// (Input Data Error 93); nothing of the block is written then. Errors raised inside the block
+/// leave the error code set and the block goes on.
 bool Set_Up_Section_Block();
 
 /// True when the dimensions of the section in hand that the analysis divides by are positive

@@ -437,6 +437,34 @@ TEST_F(SectionBlocks, RectangularPileWithBarsOnACircleTakesTheRecordPositions) {
     EXPECT_DOUBLE_EQ(SectionWork.Bar_Area(2), 0.79);
 }
 
+// A bar outside the section (here moved out by its cage offset, or a strand beyond the face of
+// a square pile) is Input Data Error 93 naming the bar and the section; nothing is written.
+TEST_F(SectionBlocks, BarsOutsideTheSectionAreRefused) {
+    shaft(1, 8, 1);
+    sec().rd_CageOffset =
+        10.0; // the bar at 90 degrees: 14.5 + 10 from the centre of an 18 in radius
+    Compute_Section_Properties();
+    EXPECT_EQ(tarvo::Run.i_Error_Code, 193);
+    std::string text;
+    for (const auto& l : report()) text += l + " ";
+    EXPECT_NE(text.find("The value 22.7004618135 of the distance from the centre of bar 2,"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("outside section 1"), std::string::npos);
+    EXPECT_EQ(text.find("Dimensions and Properties"), std::string::npos);
+
+    SetUp();
+    PileSection& p = sec();
+    p.i_SectionType = 7;
+    p.rd_Length = 480.0;
+    p.rd_Diameter = 14.0;
+    p.rd_ConcreteFc = 6000.0;
+    p.Num_Strands = 1;
+    p.Sec_BarX(1) = 7.5;
+    Compute_Section_Properties();
+    EXPECT_EQ(tarvo::Run.i_Error_Code, 193);
+}
+
 // Dimensions the analysis divides by: Input Data Error 93 naming the section, nothing written.
 TEST_F(SectionBlocks, RefusedDimensions) {
     struct Case {
