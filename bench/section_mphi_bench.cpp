@@ -7,11 +7,9 @@
 // analysis alone (bending stiffness only) to split the curves from the load cases.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
+#include "bench_folder.h"
 #include "common/constants.h"
 #include "common/options.h"
 #include "common/pile_sections.h"
@@ -26,7 +24,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace tarvo;
 
 void Set_Up_Round_Shaft(bool summary_only) {
@@ -117,26 +114,7 @@ std::string Limit_Input(bool ei_only) {
     return t + "END\n";
 }
 
-class RunFolder {
-  public:
-    explicit RunFolder(const std::string& input) {
-        std::random_device rd;
-        path_ = fs::temp_directory_path() / ("tarvo-bench-" + std::to_string(rd()));
-        fs::create_directories(path_);
-        previous_ = fs::current_path();
-        fs::current_path(path_);
-        std::ofstream("in.dat") << input;
-        std::ofstream("NAMES.DAT") << "in.dat\nout.txt\nplot.txt\nrun.txt\n";
-    }
-    ~RunFolder() {
-        fs::current_path(previous_);
-        fs::remove_all(path_);
-    }
-
-  private:
-    fs::path path_;
-    fs::path previous_;
-};
+using tarvo::bench::RunFolder;
 
 void Whole_Run(benchmark::State& state, bool ei_only) {
     RunFolder folder(Limit_Input(ei_only));

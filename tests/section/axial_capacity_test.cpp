@@ -15,10 +15,8 @@ class AxialCapacity : public SectionFiles {
   protected:
     void SetUp() override {
         SectionFiles::SetUp();
-        Options.IUNITS = IUNITS_USCS;
+        us_section_words();
         auto& w = SectionWork;
-        w.i_SecUnits = IUNITS_USCS;
-        w.UnitLabel_SecForce = "kips    ";
         w.i_BarLaw = 2;
         w.rd_fc = 4.0;
         w.rd_fy = 60.0;

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "output/report.h"
 #include "section/moment_capacity.h"
 #include "section/moment_curvature.h"
 #include "section/section_driver.h"
-#include "section_fixture.h"
+#include "section_records.h"
 
 namespace tarvo::test {
 namespace {
@@ -22,20 +21,12 @@ constexpr double kM = 0.0254;                 // metres per inch
 constexpr double kKpaPerPsi = 6.894757293168; // kPa per psi
 constexpr double kKnmPerInKip = 0.1129848290276167;
 
-class MomentCurvature : public SectionFiles {
+class MomentCurvature : public SectionRecords {
   protected:
     void SetUp() override {
-        SectionFiles::SetUp();
-        units(IUNITS_USCS);
+        SectionRecords::SetUp();
         Options.i_Analysis_Type = 3;
-        Sections.Num_Sections = 1;
-        Sections.i_CurrentSection = 1;
     }
-    static void units(int32_t iunits) {
-        Options.IUNITS = iunits;
-        Set_Unit_Labels(iunits);
-    }
-    static PileSection& sec() { return Sections.PileSections(1); }
     static SectionWorkArea& W() { return SectionWork; }
     static void run() { Compute_Section_Properties(); }
     static int32_t warnings(int32_t code) {
@@ -45,7 +36,7 @@ class MomentCurvature : public SectionFiles {
     // Symmetric rectangular section b = 16 in, h = 24 in (depth in the loading direction),
     // f'c 4000 psi, three bars of 0.6 in^2 at 2.5 in from each face (d = 21.5 in), Grade 60:
     // total steel 3.6 in^2, 0.94 percent. In SI the same section in m, m^2 and kPa.
-    static void rectangular(bool si) {
+    static void stress_block_section(bool si) {
         const double L = si ? kM : 1.0, S = si ? kKpaPerPsi : 1.0;
         PileSection& s = sec();
         s.i_SectionType = 0;
@@ -66,43 +57,7 @@ class MomentCurvature : public SectionFiles {
     }
     // Round shaft 36 in, f'c 4000 psi, 12 bars of 1 in^2 (1.128 in) on a circle, cover 3 in:
     // Pc = 0.85(4)(pi/4 36^2 - 12) + 60(12) = 4139.978 kips, Pt = -60(12) = -720 kips.
-    static void round_shaft() {
-        PileSection& s = sec();
-        s.i_SectionType = 1;
-        s.rd_Length = 480.0;
-        s.rd_Diameter = 36.0;
-        s.rd_ConcreteFc = 4000.0;
-        s.rd_MaxAggregateSize = 0.75;
-        s.rd_RebarFy = 60000.0;
-        s.rd_RebarModulus = 29.0e6;
-        s.b_CircularRebar = true;
-        s.Num_BarBundles = 12;
-        s.i_BarsPerBundle = 1;
-        s.Num_SectionBars = 12;
-        s.rd_RebarDiameter = 1.128;
-        s.rd_RebarArea = 1.0;
-        s.rd_ConcreteCover = 3.0;
-    }
-    static void steel_pipe() {
-        PileSection& s = sec();
-        s.i_SectionType = 4;
-        s.rd_Length = 480.0;
-        s.rd_Diameter = 24.0;
-        s.rd_WallThickness = 0.5;
-        s.rd_SteelFy = 36000.0;
-        s.rd_SteelModulus = 29.0e6;
-    }
-    static void h_pile() {
-        PileSection& s = sec();
-        s.i_SectionType = 15;
-        s.rd_Length = 480.0;
-        s.rd_SectionWidth = 14.7;
-        s.rd_SectionDepth = 13.83;
-        s.rd_FlangeThickness = 0.615;
-        s.rd_WebThickness = 0.615;
-        s.rd_SteelFy = 50000.0;
-        s.rd_SteelModulus = 29.0e6;
-    }
+    static void round_shaft() { shaft(1, 12, 1, 1.128, 1.0); }
     // Circular prestressed pile 24 in, f'c 6000 psi, 12 strands of 0.153 in^2 (PCI 270) on a
     // radius of 9 in, 300 kips initial prestress with 20 percent loss.
     static void prestressed_pile() {
@@ -159,7 +114,7 @@ TEST_F(MomentCurvature, RectangularSectionAgainstTheStressBlock) {
     for (bool si : {false, true}) {
         SetUp();
         units(si ? IUNITS_SI : IUNITS_USCS);
-        rectangular(si);
+        stress_block_section(si);
         set_thrusts({0.0});
         run();
         ASSERT_EQ(tarvo::Run.i_Error_Code, 0) << si;
@@ -220,7 +175,10 @@ TEST_F(MomentCurvature, SteelPipeAndHPile) {
           Case{false, 50.0, 13.83 * 13.83 * 13.83 * 14.7 / 12.0 - h * h * h * (14.7 - 0.615) / 12.0,
                13.83 / 2.0, 14.7 * 0.615 * (13.83 - 0.615) + 0.615 * h * h / 4.0, 45}}) {
         SetUp();
-        c.pipe ? steel_pipe() : h_pile();
+        if (c.pipe)
+            steel_pipe(24.0, 0.5);
+        else
+            h_pile(15);
         set_thrusts({0.0});
         run();
         ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
@@ -381,13 +339,8 @@ TEST_F(MomentCurvature, IncrementFactors) {
 TEST_F(MomentCurvature, UnderReinforcedCurvesRunTo150PointsWithWarning305) {
     Options.i_Analysis_Type = 2;
     Loading.i_AxialThrust_Mode = 2;
+    rectangular(12.0, 12.0);
     PileSection& s = sec();
-    s.i_SectionType = 0;
-    s.rd_Length = 240.0;
-    s.rd_SectionDepth = s.rd_SectionWidth = s.rd_Diameter = 12.0;
-    s.rd_ConcreteFc = 4000.0;
-    s.rd_RebarFy = 60000.0;
-    s.rd_RebarModulus = 29.0e6;
     s.Num_SectionBars = 1;
     s.Sec_BarDiameter(1) = 0.375;
     s.Sec_BarArea(1) = 0.11;

@@ -16,13 +16,8 @@ class PrestressLosses : public SectionFiles {
     // f'c 6 ksi: Ac = pi/4 24^2 - As. Only the totals of the slice areas are read.
     void SetUp() override {
         SectionFiles::SetUp();
-        Options.IUNITS = IUNITS_USCS;
+        us_section_words();
         auto& w = SectionWork;
-        w.i_SecUnits = IUNITS_USCS;
-        w.UnitLabel_SecForce = "kips    ";
-        w.UnitLabel_SecStress = "ksi     ";
-        w.UnitLabel_SecLength = "in      ";
-        UnitLabels.UnitLabel_MomentKip = "in-kip  ";
         Sections.i_CurrentSection = 1;
         Sections.PileSections(1).i_SectionType = 5;
         slices(3.141592653589793 / 4.0 * 576.0 - 1.836, 1.836);

@@ -6,30 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "output/report.h"
 #include "section/section_blocks.h"
 #include "section/section_driver.h"
-#include "section_fixture.h"
+#include "section_records.h"
 
 namespace tarvo::test {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-class SectionBlocks : public SectionFiles {
+class SectionBlocks : public SectionRecords {
   protected:
-    void SetUp() override {
-        SectionFiles::SetUp();
-        units(IUNITS_USCS);
-        Sections.Num_Sections = 1;
-        Sections.i_CurrentSection = 1;
-    }
-    static void units(int32_t iunits) {
-        Options.IUNITS = iunits;
-        Set_Unit_Labels(iunits);
-    }
-    static PileSection& sec() { return Sections.PileSections(1); }
-
     // The line that starts with `label`, or "" when there is none.
     static std::string line_of(const std::vector<std::string>& r, const std::string& label) {
         for (const auto& l : r)
@@ -42,51 +29,33 @@ class SectionBlocks : public SectionFiles {
         EXPECT_GE(l.size(), 57u) << label;
         return l.size() >= 57 ? std::stod(l.substr(57, 12)) : NAN;
     }
-    static void pipe(double D, double t) {
-        PileSection& s = sec();
-        s.i_SectionType = 4;
-        s.rd_Length = 480.0; // 40 ft, converted to inches
-        s.rd_Diameter = D;
-        s.rd_WallThickness = t;
-        s.rd_SteelFy = 36000.0;
-        s.rd_SteelModulus = 29.0e6;
+    // A drilled shaft of 36 in with bars of 1 in and 0.79 in^2 on a circle; types 2 and 3
+    // with a casing 0.5 in thick, Fy 36 ksi.
+    static void shaft(int32_t type, int32_t bundles, int32_t per) {
+        SectionRecords::shaft(type, bundles, per, 1.0, 0.79);
+        if (type < 2) return;
+        sec().rd_WallThickness = 0.5;
+        sec().rd_SteelFy = 36000.0;
+        sec().rd_SteelModulus = 29.0e6;
     }
-    static void h_pile(int32_t type) {
+    // A prestressed section of type 5 to 10, 40 ft long, of width (or diameter) a, f'c 6 ksi,
+    // PCI 270 strands (none placed).
+    static void prestressed(int32_t type, double a) {
         PileSection& s = sec();
         s.i_SectionType = type;
         s.rd_Length = 480.0;
-        s.rd_SectionWidth = 14.7;
-        s.rd_SectionDepth = 13.83;
-        s.rd_FlangeThickness = 0.615;
-        s.rd_WebThickness = 0.615;
-        s.rd_SteelFy = 50000.0;
-        s.rd_SteelModulus = 29.0e6;
-    }
-    // A drilled shaft of diameter 36 in with `bundles` bundles of `per` bars of 1 in on a
-    // circle, cover 3 in.
-    static void shaft(int32_t type, int32_t bundles, int32_t per) {
-        PileSection& s = sec();
-        s.i_SectionType = type;
-        s.rd_Length = 360.0;
-        s.rd_Diameter = 36.0;
-        s.rd_ConcreteFc = 4000.0;
-        s.rd_MaxAggregateSize = 0.75;
-        s.rd_RebarFy = 60000.0;
-        s.rd_RebarModulus = 29.0e6;
-        s.b_CircularRebar = true;
-        s.Num_BarBundles = bundles;
-        s.i_BarsPerBundle = per;
-        s.Num_SectionBars = bundles * per;
-        s.rd_RebarDiameter = 1.0;
-        s.rd_RebarArea = 0.79;
-        s.rd_ConcreteCover = 3.0;
+        s.rd_Diameter = a;
+        s.rd_ConcreteFc = 6000.0;
+        s.i_StrandGrade = 1;
+        s.rd_StrandFpu = 270000.0;
+        s.rd_RebarModulus = 28000.0;
     }
 };
 
 // Pipe 24 x 0.5 in: A = pi/4 (24^2 - 23^2) = 36.914, I = pi/64 (24^4 - 23^4) = 2549.353,
 // Z = (24^3 - 23^3)/6 = 276.167, E I = 29000 I, Fy Z = 36 Z = 9942 in-kip; Pn = A Fy.
 TEST_F(SectionBlocks, SteelPipeBlockByHand) {
-    pipe(24.0, 0.5);
+    steel_pipe(24.0, 0.5);
     Compute_Section_Properties();
     const auto r = report();
     EXPECT_EQ(r[1], "Dimensions and Properties of Steel Pipe Pile:");
@@ -172,13 +141,8 @@ TEST_F(SectionBlocks, RolledPipeShapeSetsItsWall) {
 // Rectangular pile 12 x 12 in with one manual bar: " bar", no spacing lines, the rupture
 // modulus -7.5 sqrt(4000) = -474.342 psi, ratio As/(gross x 0.01), capacities in pounds.
 TEST_F(SectionBlocks, RectangularPileBlock) {
+    rectangular(12.0, 12.0);
     PileSection& s = sec();
-    s.i_SectionType = 0;
-    s.rd_Length = 240.0;
-    s.rd_SectionDepth = s.rd_SectionWidth = s.rd_Diameter = 12.0;
-    s.rd_ConcreteFc = 4000.0;
-    s.rd_RebarFy = 60000.0;
-    s.rd_RebarModulus = 29.0e6;
     s.Num_SectionBars = 1;
     s.Sec_BarDiameter(1) = 1.128;
     s.Sec_BarArea(1) = 1.0;
@@ -257,7 +221,6 @@ TEST_F(SectionBlocks, BundleSizeZeroDividesNothing) {
 // A bar diameter above the pile diameter stops the block before anything is written.
 TEST_F(SectionBlocks, PlacementFailureWritesNoBlock) {
     shaft(2, 8, 1);
-    sec().rd_WallThickness = 0.5;
     sec().rd_RebarDiameter = 40.0;
     Compute_Section_Properties();
     EXPECT_EQ(tarvo::Run.i_Error_Code, 239);
@@ -270,9 +233,6 @@ TEST_F(SectionBlocks, CasingAndCoreShafts) {
     shaft(3, 0, 1);
     PileSection& s = sec();
     s.Num_SectionBars = 0;
-    s.rd_WallThickness = 0.5;
-    s.rd_SteelFy = 36000.0;
-    s.rd_SteelModulus = 29.0e6;
     s.i_CoreType = 0;
     s.b_HasCore = true;
     s.rd_CoreDiameter = 12.0;
@@ -308,9 +268,6 @@ TEST_F(SectionBlocks, CasingAndCoreShafts) {
     // With bars: they are placed on the circle inside the casing, radius (35 - 1)/2 - 3 = 14.
     SetUp();
     shaft(2, 4, 1);
-    sec().rd_WallThickness = 0.5;
-    sec().rd_SteelFy = 36000.0;
-    sec().rd_SteelModulus = 29.0e6;
     Compute_Section_Properties();
     EXPECT_NEAR(SectionWork.Bar_X(1), 14.0, 1e-12);
     EXPECT_EQ(SectionWork.i_SectionKind, 6);
@@ -322,9 +279,6 @@ TEST_F(SectionBlocks, HCoreKinds) {
         SetUp();
         shaft(3, 8, 1);
         PileSection& s = sec();
-        s.rd_WallThickness = 0.5;
-        s.rd_SteelFy = 36000.0;
-        s.rd_SteelModulus = 29.0e6;
         s.i_CoreType = core;
         s.b_HasCore = false;
         s.rd_SectionWidth = 10.0;
@@ -356,15 +310,8 @@ TEST_F(SectionBlocks, HCoreKinds) {
 TEST_F(SectionBlocks, SquarePrestressedOutlines) {
     for (double chamfer : {0.0, 1.5}) {
         SetUp();
-        PileSection& s = sec();
-        s.i_SectionType = 7;
-        s.rd_Length = 480.0;
-        s.rd_Diameter = 14.0;
-        s.rd_CornerChamfer = chamfer;
-        s.rd_ConcreteFc = 6000.0;
-        s.i_StrandGrade = 1;
-        s.rd_StrandFpu = 270000.0;
-        s.rd_RebarModulus = 28000.0;
+        prestressed(7, 14.0);
+        sec().rd_CornerChamfer = chamfer;
         SectionWork.Num_OutlinePoints = 0;
         Compute_Section_Properties();
         const auto& w = SectionWork;
@@ -395,14 +342,7 @@ TEST_F(SectionBlocks, SquarePrestressedOutlines) {
 
 // Octagon: k = 0.2071 a; the type-9 outline is also copied.
 TEST_F(SectionBlocks, OctagonalOutline) {
-    PileSection& s = sec();
-    s.i_SectionType = 9;
-    s.rd_Length = 480.0;
-    s.rd_Diameter = 20.0;
-    s.rd_ConcreteFc = 6000.0;
-    s.i_StrandGrade = 0;
-    s.rd_StrandFpu = 250000.0;
-    s.rd_RebarModulus = 28000.0;
+    prestressed(9, 20.0);
     Compute_Section_Properties();
     const auto& w = SectionWork;
     EXPECT_EQ(w.i_SectionKind, 10);
@@ -415,13 +355,8 @@ TEST_F(SectionBlocks, OctagonalOutline) {
 // A rectangular pile with bars on a circle takes the record's positions (placed and offset by
 // the reader), as a manual layout does.
 TEST_F(SectionBlocks, RectangularPileWithBarsOnACircleTakesTheRecordPositions) {
+    rectangular(18.0, 18.0);
     PileSection& s = sec();
-    s.i_SectionType = 0;
-    s.rd_Length = 240.0;
-    s.rd_SectionDepth = s.rd_SectionWidth = s.rd_Diameter = 18.0;
-    s.rd_ConcreteFc = 4000.0;
-    s.rd_RebarFy = 60000.0;
-    s.rd_RebarModulus = 29.0e6;
     s.b_CircularRebar = true;
     s.Num_SectionBars = 2;
     s.rd_RebarDiameter = 1.0;
@@ -454,13 +389,9 @@ TEST_F(SectionBlocks, BarsOutsideTheSectionAreRefused) {
     EXPECT_EQ(text.find("Dimensions and Properties"), std::string::npos);
 
     SetUp();
-    PileSection& p = sec();
-    p.i_SectionType = 7;
-    p.rd_Length = 480.0;
-    p.rd_Diameter = 14.0;
-    p.rd_ConcreteFc = 6000.0;
-    p.Num_Strands = 1;
-    p.Sec_BarX(1) = 7.5;
+    prestressed(7, 14.0);
+    sec().Num_Strands = 1;
+    sec().Sec_BarX(1) = 7.5;
     Compute_Section_Properties();
     EXPECT_EQ(tarvo::Run.i_Error_Code, 193);
 }
@@ -485,7 +416,7 @@ TEST_F(SectionBlocks, RefusedDimensions) {
         EXPECT_TRUE(named) << c.item;
     }
     SetUp();
-    pipe(24.0, 0.0); // no wall: no steel area
+    steel_pipe(24.0, 0.0); // no wall: no steel area
     Compute_Section_Properties();
     EXPECT_EQ(tarvo::Run.i_Error_Code, 193);
 }
