@@ -3,6 +3,8 @@
 // and the record's label from column 105 or after its fields.
 #include "output/plot.h"
 
+#include <string>
+
 #include "output/number_fields.h"
 #include "output/text_file.h"
 
@@ -23,18 +25,27 @@ PlotRecord& PlotRecord::text(std::string_view text) {
     return *this;
 }
 
+namespace {
+
+// Blanks after `used` characters of fields up to the label column, written without building
+// the record anew.
+void Write_Blanks_To_Label(std::size_t used) {
+    static const std::string blanks(kPlotLabelColumn - 1, ' ');
+    if (used < blanks.size()) PlotFile.write(std::string_view(blanks).substr(used));
+}
+
+} // namespace
+
 void PlotRecord::label(std::string_view label) {
-    std::string record = fields_;
-    if (record.size() < kPlotLabelColumn - 1) record.resize(kPlotLabelColumn - 1, ' ');
-    record += label;
-    PlotFile.line(record);
+    PlotFile.write(fields_);
+    Write_Blanks_To_Label(fields_.size());
+    PlotFile.line(label);
 }
 
 void PlotRecord::label_after(std::string_view label, int gap) {
-    std::string record = fields_;
-    record.append(static_cast<std::size_t>(gap > 0 ? gap : 0), ' ');
-    record += label;
-    PlotFile.line(record);
+    PlotFile.write(fields_);
+    if (gap > 0) PlotFile.write(std::string(static_cast<std::size_t>(gap), ' '));
+    PlotFile.line(label);
 }
 
 } // namespace tarvo

@@ -59,6 +59,12 @@ void Write_PY_Depth_Lines(int32_t i_Layer, double xv, int layer_width);
 /// direction of movement.
 void Write_PY_Slope_Lines(double z);
 
+/// A depth line of a block: the depth in ft (US customary) or m (SI), 3 decimals.
+void Write_PY_Depth_Value(std::string_view label, double depth);
+
+/// The three angle lines (degrees) and, with two passes, the direction of movement.
+void Write_PY_Angle_Lines();
+
 /// Plot record Line 7 of output depth i with n points, for the curve named `name` (one of the
 /// plot catalogue's kLine7_Name texts). With two passes and `two_way`, the "(+)" or "(-)"
 /// record of the pass, numbered 2(i - 1) + pass; otherwise the one-pass record numbered i,

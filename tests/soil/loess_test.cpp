@@ -154,15 +154,14 @@ TEST_F(LoessCycles, MoreThanTenPointOneCyclesIsInputError70) {
             EXPECT_EQ(tarvo::Run.i_Error_Code, 170);
             EXPECT_EQ(Nodes.Es_at_Node(2), 50000.0);
             const std::string r = report();
-            EXPECT_NE(
-                r.find("\n\n**** Input Data Error No. 70 ****\n\nProblem: Soil layer 1 is a "
-                       "loess and the input value for the number of cycles of loading = " +
-                       std::string(Nc > 0 ? "        10.2" : "       -10.2") +
-                       "\nThis value is greater than 10. The soil model for loess is valid "
-                       "only for 1 to 10 cycles of loading. \nSolution: Revise the input "
-                       "data so that the number of cycles of loading is in the range of 1 "
-                       "to 10.\n\n"),
-                std::string::npos)
+            EXPECT_NE(r.find("\n\n**** Input Data Error No. 70 ****\n\nProblem: Soil layer 1 is a "
+                             "loess and the input value for the number of cycles of loading = " +
+                             std::string(Nc > 0 ? "        10.2" : "       -10.2") +
+                             "\nThis value is greater than 10. The soil model for loess is valid "
+                             "only for 1 to 10 cycles of loading. \nSolution: Revise the input "
+                             "data so that the number of cycles of loading is in the range of 1 "
+                             "to 10.\n\n"),
+                      std::string::npos)
                 << r;
             EXPECT_NE(r.find("input error number INP00170"), std::string::npos);
             EXPECT_EQ(r.find("p-y Curve for Loess"), std::string::npos);
