@@ -6,7 +6,6 @@
 // Writes to ReportFile and RuntimeFile.
 #include "output/errors.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -334,13 +333,9 @@ std::string quoted_line(std::string_view text) {
     return quoted;
 }
 
-/// A real value for a message line: the shortest text that reads back as the same number
-/// ("-50", "12.5", "1e+07"), always with a point, so the message shows the value as given.
+/// A real value for a message line: the report's magnitude-chosen form, always with a point.
 std::string value_text(double value) {
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    if (ec != std::errc()) return std::string(trim(Format_Real_Field(value, 16, '.')));
-    return std::string(text, end);
+    return std::string(trim(Format_Real_Field(value, 16, '.')));
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST_F(ErrorCode, SharedInputErrorBlocksGoToReportThenRuntime) {
          [] { Input_Error_Unusable("SOIL LAYERS", "layer thickness", 0.0); },
          193,
          "INP00093",
-         {"**** Input Data Error No. 93 ****", "The value 0 of layer thickness", "SOIL LAYERS"}},
+         {"**** Input Data Error No. 93 ****", "The value 0.00000000 of layer thickness", "SOIL LAYERS"}},
         {"not available",
          [] { Report_Not_Available("Push-over analysis"); },
          192,
