@@ -176,7 +176,9 @@ void Read_Soil_Layers() {
 
     for (int32_t a = 1; a <= layers; ++a) {
         int32_t code = 0;
-        if (!Read_Values({code, S.XLayerTop(a), S.XLayerBottom(a)})) return;
+        double layer_top = 0.0;
+        double layer_bottom = 0.0;
+        if (!Read_Values({code, layer_top, layer_bottom})) return;
         const SoilKind* kind = nullptr;
         if (code >= 1 && code <= kNumSoilTypeCodes) {
             for (const SoilKind& k : kSoilKinds)
@@ -187,14 +189,14 @@ void Read_Soil_Layers() {
             return;
         }
         // Every layer has a thickness, also once its top is made the bottom of the layer above.
-        const double layer_bottom = S.XLayerBottom(a);
-        if (!(layer_bottom > S.XLayerTop(a)) ||
-            (a > 1 && !(layer_bottom > S.XLayerBottom(a - 1)))) {
+        if (!(layer_bottom > layer_top) || (a > 1 && !(layer_bottom > S.XLayerBottom(a - 1)))) {
             Input_Error_Unusable("SOIL LAYERS",
                                  "the bottom depth of layer " + Format_Integer_Minimal(a),
                                  layer_bottom);
             return;
         }
+        S.XLayerTop(a) = layer_top;
+        S.XLayerBottom(a) = layer_bottom;
         S.i_SoilTypeInLayer(a) = code;
         const int32_t top = 2 * a - 1, bottom = 2 * a;
         Clear_Point(top);
