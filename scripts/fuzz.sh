@@ -41,7 +41,8 @@ for target in "${targets[@]}"; do
     status=1
     echo "$target: finding, see $build/$target.log and $build/findings/"
   fi
-  grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$build/$target.log" || true
-  tail -n 5 "$build/$target.log" | grep -E 'cov:|ERROR|SUMMARY' || true
+  # Executions and coverage (edges "cov", features "ft") at the end, or what was found.
+  grep -E '^#[0-9]+[[:space:]]+DONE|^stat::number_of_executed_units|SUMMARY:' "$build/$target.log" ||
+    true
 done
 exit $status

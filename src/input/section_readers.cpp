@@ -440,6 +440,8 @@ void Section_Out_Of_Order(int32_t expected, int32_t found) {
 void Read_Sections() {
     int32_t count = 0;
     if (!Read_Values(count)) return;
+    // No section (0) ends the block; a count below that is no count of sections.
+    if (!Usable_Count("SECTIONS", "the number of sections", count)) return;
     if (count > kMaxSections) {
         Input_Error_Capacity("sections in the SECTIONS block", count, kMaxSections);
         return;

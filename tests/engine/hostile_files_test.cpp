@@ -76,20 +76,20 @@ struct Hostile {
 };
 
 std::string Count_Name(const std::string& count) {
-    return count == "-1" ? " count -1" : " count 2^31-1";
+    return " count " + count;
 }
 
-// Every counted block with a count of -1 and of 2^31 - 1, each with the message the block
-// gives: below 0 Input Data Error 93 (or the block's own error or rule), above the capacity 90
-// (or the block's own error).
+// Every counted block with a count of -1, of -2^31 and of 2^31 - 1, each with the message the
+// block gives: below 0 Input Data Error 93 (or the block's own error or rule), above the capacity
+// 90 (or the block's own error).
 std::vector<Hostile> Counted_Blocks() {
     const std::string e90 = "**** Input Data Error No. 90 ****";
     const std::string e93 = "**** Input Data Error No. 93 ****";
     const std::string concrete = "4000\n0.75\nUse default concrete tensile strength\n";
     const std::string shaft = "SECTIONS\n1\n1\n1\n50.0\n0\n36\n" + concrete;
     std::vector<Hostile> cases;
-    for (const std::string n : {"-1", "2147483647"}) {
-        const bool low = n == "-1";
+    for (const std::string n : {"-1", "2147483647", "-2147483648"}) {
+        const bool low = n[0] == '-';
         const std::string name = Count_Name(n);
         const int32_t capacity_or_unusable = low ? 193 : 190;
         auto add = [&](const std::string& what, const std::string& input, int32_t status,
@@ -110,12 +110,8 @@ std::vector<Hostile> Counted_Blocks() {
             else
                 counted(block.substr(0, block.find('\n')), input, "");
         }
-        // A section count below 1 ends the block: the section lines are no keyword lines.
-        if (low)
-            add("SECTIONS", Reference_With("SECTIONS\n1\n", "SECTIONS\n-1\n"), 199,
-                {"***** Input Error No. 99 *****"});
-        else
-            counted("SECTIONS", Reference_With("SECTIONS\n1\n", "SECTIONS\n" + n + "\n"), "");
+        counted("SECTIONS", Reference_With("SECTIONS\n1\n", "SECTIONS\n" + n + "\n"),
+                "the number of sections in SECTIONS");
         counted("SOIL LAYERS", Reference_With("SOIL LAYERS\n1\n", "SOIL LAYERS\n" + n + "\n"),
                 "the number of layers in SOIL LAYERS");
         counted("LOADING", Reference_With("LOADING\n1\n", "LOADING\n" + n + "\n"),

@@ -142,8 +142,7 @@ inline bool Within(long long count, long long least, long long capacity) {
 /// table is within the table when it returns.
 inline bool Reader_Counts_Within_Tables() {
     using detail::Within;
-    // A section count below 1 ends the SECTIONS block as read; the echo refuses it later.
-    if (Sections.Num_Sections > kMaxSections) return false;
+    if (!Within(Sections.Num_Sections, 0, kMaxSections)) return false;
     for (int32_t s = 1; s <= Sections.Num_Sections; ++s) {
         const PileSection& sec = Sections.PileSections(s);
         if (!Within(sec.Num_SectionBars, 0, kMaxBars) || !Within(sec.Num_Strands, 0, kMaxBars) ||
