@@ -60,35 +60,30 @@ record)
     echo "recorded $(ls "$out/fresh" | wc -l) + $(ls "$out/sequence" | wc -l) files in $out"
     ;;
 compare)
-    a="$2"
-    b="$3"
-    filter() {
-        grep -v -e '^ *Date:  ' -e '^Time:  ' -e '^Runtime in moment-curvature computations = ' \
-            -e '^Total runtime for analysis  ' "$1" || true
-    }
-    differ=0
-    total=0
-    for mode in fresh sequence; do
-        for fa in "$a/$mode"/*; do
-            fb="$b/$mode/$(basename "$fa")"
-            total=$((total + 1))
-            if [[ ! -e "$fb" ]]; then
-                echo "missing in $b: $mode/$(basename "$fa")"
-                differ=$((differ + 1))
-            elif ! cmp -s <(filter "$fa") <(filter "$fb"); then
-                echo "differs: $mode/$(basename "$fa")"
-                differ=$((differ + 1))
-            fi
-        done
-        for fb in "$b/$mode"/*; do
-            [[ -e "$a/$mode/$(basename "$fb")" ]] || {
-                echo "missing in $a: $mode/$(basename "$fb")"
-                differ=$((differ + 1))
-            }
-        done
-    done
-    echo "$total files compared, $differ differ"
-    [[ $differ -eq 0 ]]
+    python3 - "$2" "$3" <<'PY'
+import os, re, sys
+a, b = sys.argv[1], sys.argv[2]
+# The date and time line of the report and the two runtime lines differ from run to run.
+skip = re.compile(rb"^( *Date:  .*|Runtime in moment-curvature computations = .*|"
+                  rb"Total runtime for analysis  .*)$", re.M)
+def kept(path):
+    with open(path, "rb") as f:
+        return skip.sub(b"", f.read())
+total = differ = 0
+for mode in ("fresh", "sequence"):
+    names_a = set(os.listdir(os.path.join(a, mode)))
+    names_b = set(os.listdir(os.path.join(b, mode)))
+    for name in sorted(names_a ^ names_b):
+        print("missing in one record:", mode + "/" + name)
+        differ += 1
+    for name in sorted(names_a & names_b):
+        total += 1
+        if kept(os.path.join(a, mode, name)) != kept(os.path.join(b, mode, name)):
+            print("differs:", mode + "/" + name)
+            differ += 1
+print(f"{total} files compared, {differ} differ")
+sys.exit(1 if differ else 0)
+PY
     ;;
 *)
     sed -n '2,19p' "$0"

@@ -5,9 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "common/fixed_array.h"
+#include "common/fixed_text.h"
 #include "common/section_tables.h"
 
 namespace tarvo {
@@ -91,17 +91,17 @@ struct SectionWorkArea {
     double rd_AxialTensCapacity = 0.0;
 
     // Unit words of the section report (8 characters, written trimmed).
-    std::string UnitLabel_SecLength = std::string(8, ' ');
-    std::string UnitLabel_SecStress = std::string(8, ' ');
-    std::string UnitLabel_SecForce = std::string(8, ' ');
-    std::string UnitLabel_SecCurvature = std::string(8, ' ');
-    std::string UnitLabel_SecArea = std::string(8, ' ');
-    std::string UnitLabel_SecInertia = std::string(8, ' ');
-    std::string UnitLabel_SecEI = std::string(8, ' ');
+    FixedText<8> UnitLabel_SecLength;
+    FixedText<8> UnitLabel_SecStress;
+    FixedText<8> UnitLabel_SecForce;
+    FixedText<8> UnitLabel_SecCurvature;
+    FixedText<8> UnitLabel_SecArea;
+    FixedText<8> UnitLabel_SecInertia;
+    FixedText<8> UnitLabel_SecEI;
 
     void reset() { reset_in_place(*this); }
 };
 
-inline SectionWorkArea SectionWork;
+inline constinit SectionWorkArea SectionWork;
 
 } // namespace tarvo
