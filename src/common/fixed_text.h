@@ -29,10 +29,7 @@ template <std::size_t N> class FixedText {
     FixedText(const std::string& text) { assign(text); }
     /// A shorter text widens, padded with blanks, so that `c ? a : b` of two lengths compiles.
     template <std::size_t M>
-        requires(M < N)
-    constexpr FixedText(const FixedText<M>& text) {
-        assign(text.view());
-    }
+    requires(M < N) constexpr FixedText(const FixedText<M>& text) { assign(text.view()); }
 
     constexpr FixedText& operator=(std::string_view text) {
         assign(text);
@@ -100,9 +97,7 @@ template <std::size_t N> class FixedText {
     friend std::string operator+(std::string&& a, const FixedText& b) {
         return std::move(a.append(b.view()));
     }
-    friend std::string operator+(const FixedText& a, char b) {
-        return std::string(a.view()) + b;
-    }
+    friend std::string operator+(const FixedText& a, char b) { return std::string(a.view()) + b; }
 
   private:
     static constexpr std::array<char, N + 1> blanks() {

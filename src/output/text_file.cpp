@@ -47,6 +47,13 @@ void OutputFile::write(std::string_view text) {
     open_line_ = true;
 }
 
+char* OutputFile::append_field(std::size_t width) {
+    const std::size_t at = current_.size();
+    current_.resize(at + width);
+    open_line_ = true;
+    return current_.data() + at;
+}
+
 void OutputFile::line(std::string_view text) {
     write(text);
     end_open_line();
