@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -37,8 +38,9 @@ int main(int argc, char** argv) {
     const fs::path archive = fs::absolute(argv[3]);
     fs::create_directories(work);
     fs::create_directories(archive);
-    for (int a = 4; a < argc; ++a) {
-        const fs::path input = fs::absolute(argv[a]);
+    std::vector<fs::path> inputs; // made absolute before the first run changes the folder
+    for (int a = 4; a < argc; ++a) inputs.push_back(fs::absolute(argv[a]));
+    for (const fs::path& input : inputs) {
         for (const char* name : {"in.dat", "out.txt", "plot.txt", "run.txt", "NAMES.DAT"})
             fs::remove(work / name);
         fs::copy_file(input, work / "in.dat");

@@ -3,14 +3,40 @@
 // Reads and writes no program-wide data besides the file objects themselves.
 #include "output/text_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarvo {
 
+namespace {
+
+// Replacing the contents of a file by truncating it makes ext4 (its rule for files rewritten
+// after a truncation) wait until the previous run's contents have reached the disk: several
+// milliseconds per file, most of a small run. A previous output that is a plain file of this
+// user, with contents, writable and with no other name, is therefore removed and created anew
+// with the same permission bits; the path then holds exactly the new contents, as after a
+// truncation. Anything else (a symbolic link, a second name, another user's or a read-only
+// file, an empty file, a device) is opened and truncated as before. Returns the permission bits
+// to give the new file, or 0 when the file was left in place.
+mode_t Remove_Previous_Contents(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return 0;
+    if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_size == 0 ||
+        info.st_uid != ::geteuid() || ::access(path.c_str(), W_OK) != 0)
+        return 0;
+    const mode_t mode = info.st_mode & 0777;
+    if (mode == 0 || ::unlink(path.c_str()) != 0) return 0;
+    return mode;
+}
+
+} // namespace
+
 bool OutputFile::open(const std::string& path) {
     close();
+    const mode_t mode = Remove_Previous_Contents(path);
     file_ = std::fopen(path.c_str(), "w");
     if (file_ == nullptr) return false;
+    if (mode != 0) ::fchmod(fileno(file_), mode);
     path_ = path;
     return true;
 }
