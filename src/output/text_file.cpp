@@ -37,6 +37,7 @@ bool OutputFile::open(const std::string& path) {
     file_ = std::fopen(path.c_str(), "w");
     if (file_ == nullptr) return false;
     if (mode != 0) ::fchmod(fileno(file_), mode);
+    std::setvbuf(file_, buffer_, _IOFBF, sizeof buffer_);
     path_ = path;
     return true;
 }
@@ -63,6 +64,7 @@ void OutputFile::restart() {
         // The descriptor cannot be truncated (not a regular file): start it anew by name.
         std::FILE* again = std::freopen(path_.c_str(), "w", file_);
         file_ = again;
+        if (file_ != nullptr) std::setvbuf(file_, buffer_, _IOFBF, sizeof buffer_);
         return;
     }
     std::rewind(file_);

@@ -47,6 +47,8 @@ class OutputFile {
 
   private:
     std::FILE* file_ = nullptr;
+    // The stream's buffer: a report or plot file of a typical run goes out in a few writes.
+    char buffer_[32768];
     std::string path_;
     std::string current_;
     bool open_line_ = false;
