@@ -6,6 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if __has_include(<stdio_ext.h>)
+#include <stdio_ext.h>
+#endif
+
 namespace tarvo {
 
 namespace {
@@ -57,6 +61,17 @@ void OutputFile::restart() {
     current_.clear();
     open_line_ = false;
     if (file_ == nullptr) return;
+#if defined(__GLIBC__) && __has_include(<stdio_ext.h>)
+    // Nothing of the file reached the disk yet (it is still in the stream's buffer): drop the
+    // buffer and leave the file alone. Truncating it would make ext4 write the file out when it
+    // is closed, and the next run would wait for that.
+    struct stat info {};
+    if (::fstat(fileno(file_), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0) {
+        __fpurge(file_);
+        std::rewind(file_);
+        return;
+    }
+#endif
     std::fflush(file_);
     // Truncate as well as rewind: what was written before must not survive past the end of
     // what is written after.

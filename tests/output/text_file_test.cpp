@@ -30,15 +30,20 @@ TEST_F(TextFile, OpenLineColumnsAndLineBreaks) {
     EXPECT_EQ(report(), lines({"", "ab   c", "whole", "left open"})); // closing ends it
 }
 
+// Whether what came before reached the file (flushed) or is still buffered.
 TEST_F(TextFile, RestartDropsEverythingWrittenBefore) {
-    ReportFile.line("a long line written by the reader before the restart");
-    ReportFile.line("and a second one");
-    ReportFile.write("open");
-    ReportFile.flush();
-    ReportFile.restart();
-    EXPECT_FALSE(ReportFile.line_open());
-    ReportFile.line("short");
-    EXPECT_EQ(report(), "short\n");
+    for (const bool flushed : {true, false}) {
+        SCOPED_TRACE(flushed);
+        SetUp(); // fresh files
+        ReportFile.line("a long line written by the reader before the restart");
+        ReportFile.line("and a second one");
+        ReportFile.write("open");
+        if (flushed) ReportFile.flush();
+        ReportFile.restart();
+        EXPECT_FALSE(ReportFile.line_open());
+        ReportFile.line("short");
+        EXPECT_EQ(report(), "short\n");
+    }
 }
 
 TEST_F(TextFile, OpenFailsForAFileThatCannotBeCreated) {
