@@ -75,10 +75,19 @@ struct LoadingArea {
     Array1<double, kMaxLRFDCombinations> LRFD_RF_Moment;
     Array1<double, kMaxLRFDCombinations> LRFD_RF_Shear;
     Array1<FixedText<kTextLineLength>, kMaxLRFDCombinations> LRFD_Combination_Name;
-    // Thrust list of the LRFD combinations (filled by the LRFD loading echo), ascending.
+    // Thrust list of the LRFD combinations (filled by the LRFD loading echo): the distinct
+    // factored axial forces over the moment resistance factors, ascending, in kips (US
+    // customary) or kN; and the position of each combination's own value in it.
     Array1<double, kMaxLRFDCombinations> LRFD_Thrust_List;
     int32_t Num_LRFD_Thrusts = 0;
-    // Factored pile-head shear, moment and axial thrust of each combination.
+    Array1<int32_t, kMaxLRFDCombinations> i_Thrust_of_Combination;
+    // Sums of the unfactored pile-head loads of each load type, and how many loads each has.
+    Array1<double, kNumLRFDLoadTypes> LRFD_Type_Total_Shear;
+    Array1<double, kNumLRFDLoadTypes> LRFD_Type_Total_Moment;
+    Array1<double, kNumLRFDLoadTypes> LRFD_Type_Total_Axial;
+    Array1<int32_t, kNumLRFDLoadTypes> Num_LRFD_Loads_of_Type;
+    // Factored pile-head shear, moment and axial thrust of each combination, transformed into
+    // the pile axes when the pile is battered (lb and in-lb, or kN and kN-m).
     Array1<double, kMaxLRFDCombinations> LRFD_Factored_Shear;
     Array1<double, kMaxLRFDCombinations> LRFD_Factored_Moment;
     Array1<double, kMaxLRFDCombinations> LRFD_Factored_Axial;

@@ -15,6 +15,7 @@ namespace tarvo {
 inline constexpr int32_t kMaxKmatrixCases = 204;
 inline constexpr int32_t kNumNodalColumns = 11;
 inline constexpr int32_t kNumSummaryColumns = 10;
+inline constexpr int32_t kNumLRFDColumns = 15;
 
 struct ResultsArea {
     // Load_Case_Results: per-case summary values.
@@ -73,6 +74,32 @@ struct ResultsArea {
     int32_t i_Summary_Column_Gap = 0;
     double rd_Max_Head_Deflection = 0.0;
     double rd_Max_Head_Rotation = 0.0;
+
+    // LRFD_Section_Results: per pile section s and combination k, the developed moment and
+    // shear, the factored capacities and the developed fractions; the node where a node
+    // search took each fraction (0: no search); what each check could compute (a check kind,
+    // see results/lrfd_report.cpp; 0 is nothing). Rebuilt by every LRFD table.
+    Array2<double, kMaxSections, kMaxLRFDCombinations> LRFD_Mdev;
+    Array2<double, kMaxSections, kMaxLRFDCombinations> LRFD_PhiMn;
+    Array2<double, kMaxSections, kMaxLRFDCombinations> LRFD_Mfrac;
+    Array2<double, kMaxSections, kMaxLRFDCombinations> LRFD_Vdev;
+    Array2<double, kMaxSections, kMaxLRFDCombinations> LRFD_PhiVn;
+    Array2<double, kMaxSections, kMaxLRFDCombinations> LRFD_Vfrac;
+    Array2<int32_t, kMaxSections, kMaxLRFDCombinations> i_LRFD_Node_Mfrac;
+    Array2<int32_t, kMaxSections, kMaxLRFDCombinations> i_LRFD_Node_Vfrac;
+    Array2<int32_t, kMaxSections, kMaxLRFDCombinations> i_LRFD_Moment_Check;
+    Array2<int32_t, kMaxSections, kMaxLRFDCombinations> i_LRFD_Shear_Check;
+    // Combination and section of the greatest developed fractions (0: no fraction computed).
+    int32_t i_LRFD_Case_Max_Mfrac = 0;
+    int32_t i_LRFD_Sect_Max_Mfrac = 0;
+    int32_t i_LRFD_Case_Max_Vfrac = 0;
+    int32_t i_LRFD_Sect_Max_Vfrac = 0;
+    int32_t Num_LRFD_Failed = 0; // combinations with a FAIL in the table printed last
+
+    // Column layout of the LRFD performance table (kinds in print order, cell width, gap).
+    Array1<int32_t, kNumLRFDColumns> LRFD_Column_Kind;
+    int32_t LRFD_Column_Width = 0;
+    int32_t LRFD_Column_Gap = 0;
 
     void reset() { reset_in_place(*this); }
 };

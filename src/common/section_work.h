@@ -13,6 +13,20 @@
 namespace tarvo {
 
 inline constexpr int32_t kMaxSectionBars = 300;
+inline constexpr int32_t kMaxPointRows = 300; // rows of a point list
+inline constexpr int32_t kMaxSlices = 100;    // slices of the cross-section model
+
+/// A point list: X then Y of up to 300 points (row i is point i); its count is kept apart.
+/// A polygon is a point list of its corners in order, counter-clockwise.
+struct PointList {
+    Array1<double, kMaxPointRows> X;
+    Array1<double, kMaxPointRows> Y;
+};
+
+/// One column per thrust level of the moment-curvature work tables: element (point k,
+/// thrust r).
+using CurvePointTable = Array2<double, kMaxMPhiPoints, kMaxThrusts>;
+using SliceArray = Array1<double, kMaxSlices>;
 
 struct SectionWorkArea {
     // Fixed settings, made again on every call of the driver.
@@ -89,6 +103,122 @@ struct SectionWorkArea {
     // Axial capacities in kips or kN.
     double rd_AxialCompCapacity = 0.0;
     double rd_AxialTensCapacity = 0.0;
+
+    // Outlines: the section's own point lists (outer outline, core or void centres) and the
+    // H or confined-core outline, then the lists turned into the loading direction.
+    PointList Section_Outline;
+    int32_t Num_OutlinePoints = 0;
+    PointList Section_Outline_Copy;
+    PointList Inner_Outline;
+    PointList HSection_Outline;
+    int32_t Num_HOutlinePoints = 0;
+    PointList Turned_HOutline;
+    PointList Turned_Bars;
+    PointList Turned_Inner_Outline;
+    // Clipping work storage of the area below a level.
+    PointList Clipped_Points;
+    Array1<bool, kMaxPointRows> Below_Level_Flag;
+
+    // Station: loading angle (degrees; the section is always analysed at 0), rotation,
+    // depth and width in the loading direction, extent of the turned outline, slice frame.
+    double rd_LoadingAngle = 0.0;
+    Array2<double, 2, 2> Rotation_Matrix;
+    double rd_Depth = 0.0;
+    double rd_Width = 0.0;
+    double rd_Ymin = 0.0;
+    double rd_Ymax = 0.0;
+    double rd_SliceThickness = 0.0;
+    Array1<double, kMaxSlices + 1> SliceY; // slice boundaries, descending
+
+    // Area of every component in every slice (slice 1 at the top), slice centres, totals.
+    SliceArray ConcreteSliceArea;
+    SliceArray RebarSliceArea;
+    SliceArray CasingSliceArea;
+    SliceArray CoreSliceArea;
+    SliceArray InnerConcreteSliceArea;
+    SliceArray HPSliceArea;
+    SliceArray CoverSliceArea;
+    SliceArray ConfinedSliceArea;
+    SliceArray SliceCentreDepth;
+    int32_t HP_TopSlice = 0;
+    int32_t HP_BottomSlice = 0;
+    int32_t Core_TopSlice = 0;
+    int32_t Core_BottomSlice = 0;
+    double rd_ConcreteAreaTotal = 0.0;
+    double rd_RebarAreaTotal = 0.0;
+    Array1<double, kMaxPointRows> Segment_Work; // part of one circle in each slice
+
+    // Material constants of the stress laws (ksi or kPa).
+    double rd_Ec = 0.0;
+    double rd_ft = 0.0; // rupture stress, negative
+    double rd_eps0 = 0.0;
+    double rd_eps_cr = 0.0; // cracking strain, negative
+    double rd_SteelStressLimit = 0.0;
+    double rd_ConcretePrestrain = 0.0;
+    double rd_StrandPrestrain = 0.0; // negative: tension
+    double rd_StrandSteelArea = 0.0;
+    // Confined concrete and strain hardening of the bars of a confined section.
+    double rd_fcc = 0.0;
+    double rd_eps_cc = 0.0;
+    double rd_r = 0.0;
+    double rd_eps_cu = 0.0;
+    double rd_fsu_ratio = 0.0;
+    double rd_eps_sh = 0.0;
+    double rd_eps_su = 0.0;
+    bool b_StrainHardeningOn = false;
+    double rd_TotalBarArea = 0.0;
+
+    // Trial strain state (curvature and neutral-axis depth of the last slice strains), the
+    // slice strains and the stress of every component in every slice (compression positive).
+    double rd_Trial_Curvature = 0.0;
+    double rd_Trial_NA_Depth = 0.0;
+    SliceArray SliceStrain;
+    SliceArray ConcreteStress;
+    SliceArray CoverConcreteStress;
+    SliceArray ConfinedConcreteStress;
+    SliceArray InnerConcreteStress;
+    SliceArray BarStress;
+    SliceArray CoreSteelStress; // core or H-section steel
+    SliceArray CasingStress;
+
+    // Section-state flags, set and cleared by the stress laws; the curve latches keep what
+    // every force evaluation of the current curve has seen (reset per thrust by its caller).
+    bool b_ConcreteCracked = false;
+    bool b_SteelStressLimit = false;
+    bool b_SteelYielded = false;
+    bool b_AllTension = false;
+    bool b_CurveCracked = false;
+    bool b_CurveYielded = false;
+
+    // Component forces (kips or kN) and moments about mid-depth (kip-in or kN-m).
+    double rd_ConcreteForce = 0.0;
+    double rd_RebarForce = 0.0;
+    double rd_CasingForce = 0.0;
+    double rd_CoreForce = 0.0;
+    double rd_HPileForce = 0.0;
+    double rd_InnerConcreteForce = 0.0;
+    double rd_AxialForce = 0.0;
+    SliceArray RebarSliceForce;
+    SliceArray CasingSliceForce;
+    SliceArray SteelSliceForce; // core or H-pile steel
+    double rd_ConcreteMoment = 0.0;
+    double rd_RebarMoment = 0.0;
+    double rd_CasingMoment = 0.0;
+    double rd_CoreMoment = 0.0;
+    double rd_HPileMoment = 0.0;
+    double rd_InnerConcreteMoment = 0.0;
+
+    // Moment-curvature work: the curve r and point k in hand, the start of the next
+    // neutral-axis search, and the point tables (k, r).
+    int32_t i_Thrust = 0;
+    int32_t i_CurvePoint = 0;
+    double rd_NA_Estimate = 0.0;
+    CurvePointTable MC_Curvature;
+    CurvePointTable MC_Moment;
+    CurvePointTable MC_EI;
+    CurvePointTable MC_NeutralAxis;
+    CurvePointTable MC_CompStrain;
+    CurvePointTable MC_TensStrain;
 
     // Unit words of the section report (8 characters, written trimmed).
     FixedText<8> UnitLabel_SecLength;

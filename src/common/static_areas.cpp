@@ -7,6 +7,7 @@
 #include "common/analysis_control.h"
 #include "common/batter_slope.h"
 #include "common/constants.h"
+#include "common/further_results.h"
 #include "common/loading.h"
 #include "common/nodes.h"
 #include "common/options.h"

@@ -43,6 +43,10 @@ void Echo_Distributed_Loads_One();
 void Echo_Distributed_Loads_All();
 
 void Echo_Pile_Head_Loading();
+/// LRFD runs, in place of the pile-head loading: echoes the LRFD loads and factors, computes
+/// the factored (batter-transformed) loads of every combination and builds the LRFD thrust
+/// list, which also becomes the run's AxialThrust list.
+void Echo_LRFD_Loads();
 void Echo_Tip_Shear_Curve();
 void Echo_PY_Output_Depths();
 

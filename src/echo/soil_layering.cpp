@@ -174,6 +174,9 @@ void Piedmont_Lines(int32_t i) {
         Point_Pair("Pressuremeter modulus at top of layer", sp.PressuremeterModulus, i, stress);
         break;
     default:
+        // No test gives the p-y modulus of this code: the criterion would have none.
+        Input_Error_Type_Code("field test code of Piedmont layer " + Int_Text(i),
+                              sp.i_FieldTestType(2 * i - 1));
         break;
     }
 }

@@ -41,9 +41,17 @@ bool OutputFile::open(const std::string& path) {
     file_ = std::fopen(path.c_str(), "w");
     if (file_ == nullptr) return false;
     if (mode != 0) ::fchmod(fileno(file_), mode);
-    std::setvbuf(file_, buffer_, _IOFBF, sizeof buffer_);
+    use_large_buffer();
     path_ = path;
     return true;
+}
+
+// A regular file gets the 32 KB buffer, so that a report goes out in a few writes; a terminal or
+// a pipe keeps the stream's own buffering (a terminal gets each line as it ends).
+void OutputFile::use_large_buffer() {
+    struct stat info {};
+    if (::fstat(fileno(file_), &info) == 0 && S_ISREG(info.st_mode))
+        std::setvbuf(file_, buffer_, _IOFBF, sizeof buffer_);
 }
 
 void OutputFile::close() {
@@ -79,7 +87,7 @@ void OutputFile::restart() {
         // The descriptor cannot be truncated (not a regular file): start it anew by name.
         std::FILE* again = std::freopen(path_.c_str(), "w", file_);
         file_ = again;
-        if (file_ != nullptr) std::setvbuf(file_, buffer_, _IOFBF, sizeof buffer_);
+        if (file_ != nullptr) use_large_buffer();
         return;
     }
     std::rewind(file_);

@@ -46,8 +46,10 @@ class OutputFile {
     void flush();
 
   private:
+    void use_large_buffer();
+
     std::FILE* file_ = nullptr;
-    // The stream's buffer: a report or plot file of a typical run goes out in a few writes.
+    // The stream's buffer of a regular file: a report or plot file goes out in a few writes.
     char buffer_[32768];
     std::string path_;
     std::string current_;

@@ -336,7 +336,9 @@ void Report_Load_Case_Results(int32_t i_Load_Case, int32_t Num_Iterations, bool 
     if (!b_Converged) return;
     if (n < 1 || n + 1 > kMaxNodes) return; // no nodes placed: nothing to report
 
-    if (print) write_head_conditions(k);
+    // A row of the loading table holds no load of an LRFD combination (the case banner names
+    // the combination; its factored loads are in the echo and the summary).
+    if (print && !Options.b_UseLRFD) write_head_conditions(k);
 
     // Running extremes of the case, the section maxima of column k with their nodes, layout.
     r.rd_Max_Moment = r.rd_Depth_Max_Moment = 0.0;

@@ -1,22 +1,25 @@
 // The summary of pile-head responses (see pile_head_summary.h).
-// Reads Results (Load_Case_Results), Loading (case rows, LRFD factored loads), Options;
-// writes the summary column layout and head maxima of Results, Nodes.i_Type_BC, the output
-// report file and plot Line 13.
+// Reads Results (Load_Case_Results), Loading (case rows, LRFD factored loads), Options,
+// Sections (shear capacity of section 1); writes the summary and LRFD column layouts and head
+// maxima of Results, Nodes.i_Type_BC, the output report file and plot Line 13; in an LRFD run
+// ends with the LRFD capacity checks.
 #include "results/pile_head_summary.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "common/loading.h"
 #include "common/nodes.h"
 #include "common/options.h"
+#include "common/pile_sections.h"
 #include "common/results_tables.h"
 #include "common/units.h"
-#include "output/errors.h"
 #include "output/number_fields.h"
 #include "output/plot_catalogue.h"
 #include "output/report.h"
 #include "output/text_file.h"
+#include "results/lrfd_report.h"
 
 namespace tarvo {
 
@@ -278,6 +281,37 @@ void write_lrfd_row(int32_t k) {
     End_Report_Line();
 }
 
+void set_lrfd_layout(std::initializer_list<int32_t> kinds, int32_t gap) {
+    ResultsArea& r = Results;
+    r.LRFD_Column_Kind.fill(0);
+    int32_t c = 0;
+    for (int32_t kind : kinds) r.LRFD_Column_Kind(++c) = kind;
+    r.LRFD_Column_Width = 12;
+    r.LRFD_Column_Gap = gap;
+}
+
+// The LRFD performance table in the layout of the run (the shear columns or table when a pile
+// section has an input shear capacity), then the greatest-demand block.
+void Report_LRFD_Checks() {
+    const bool shear = LRFD_Shear_Checked();
+    if (Options.b_PrintNarrowReport) {
+        set_lrfd_layout({1, 2, 3, 4, 5, 7}, 4);
+        Report_LRFD_Results();
+        if (shear) {
+            ReportFile.line();
+            set_lrfd_layout({1, 2, 12, 13, 8, 15}, 4);
+            Report_LRFD_Results();
+        }
+    } else if (shear) {
+        set_lrfd_layout({1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11}, 1);
+        Report_LRFD_Results();
+    } else {
+        set_lrfd_layout({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1);
+        Report_LRFD_Results();
+    }
+    Report_LRFD_Greatest_Demand();
+}
+
 } // namespace
 
 void Report_Pile_Head_Summary() {
@@ -322,10 +356,9 @@ void Report_Pile_Head_Summary() {
         " radians = " + Format_Fixed_Trimmed(r.rd_Max_Head_Rotation * 180.0 / 3.141592654, 6) +
         " deg. ");
 
-    // The capacity checks of the LRFD combinations are not part of this build yet.
     if (lrfd) {
         Write_Report_Heading("LRFD Performance by Load Case Combination");
-        Report_Not_Available("LRFD capacity checks");
+        Report_LRFD_Checks();
     }
 }
 

@@ -178,7 +178,7 @@ void Write_PY_Integer(std::string_view label, int32_t value, int width) {
 }
 
 void Write_PY_Depth_Lines(int32_t i_Layer, double xv, int layer_width) {
-    Write_PY_Integer("Soil Layer Number", i_Layer, layer_width);
+    if (layer_width > 0) Write_PY_Integer("Soil Layer Number", i_Layer, layer_width);
     Write_PY_Value("Depth of top of Layer " + Format_Integer_Minimal(i_Layer) + " below pile head",
                    listed_depth(SoilProfile.XLayerTop(i_Layer)), 3, depth_word());
     Write_PY_Value("Depth of p-y curve below pile head", listed_depth(xv), 3, depth_word());
@@ -186,9 +186,16 @@ void Write_PY_Depth_Lines(int32_t i_Layer, double xv, int layer_width) {
                    listed_depth(xv - SoilProfile.rd_Ground_Depth), 3, depth_word());
 }
 
+void Write_PY_Depth_Value(std::string_view label, double depth) {
+    Write_PY_Value(label, listed_depth(depth), 3, depth_word());
+}
+
 void Write_PY_Slope_Lines(double z) {
-    Write_PY_Value("Equiv. depth of p-y curve below ground surface", listed_depth(z), 3,
-                   depth_word());
+    Write_PY_Depth_Value("Equiv. depth of p-y curve below ground surface", z);
+    Write_PY_Angle_Lines();
+}
+
+void Write_PY_Angle_Lines() {
     Write_PY_Value("Ground slope angle", BatterSlope.GroundSlopeAngle * kDegreesPerRadian, 3,
                    "degrees");
     Write_PY_Value("Pile batter angle", BatterSlope.PileBatterAngle * kDegreesPerRadian, 3,

@@ -50,13 +50,20 @@ void Write_PY_Value(std::string_view label, double value, int decimals, std::str
                     int width = 12);
 void Write_PY_Integer(std::string_view label, int32_t value, int width);
 
-/// The opening lines of a block: layer number (in `layer_width` columns), depth of the layer
-/// top, depth of the curve below the pile head and below the ground surface.
+/// The opening lines of a block: layer number (in `layer_width` columns; no such line when
+/// `layer_width` is 0), depth of the layer top, depth of the curve below the pile head and
+/// below the ground surface.
 void Write_PY_Depth_Lines(int32_t i_Layer, double xv, int layer_width);
 
 /// The sloping-ground lines: equivalent depth, the three angles and, with two passes, the
 /// direction of movement.
 void Write_PY_Slope_Lines(double z);
+
+/// A depth line of a block: the depth in ft (US customary) or m (SI), 3 decimals.
+void Write_PY_Depth_Value(std::string_view label, double depth);
+
+/// The three angle lines (degrees) and, with two passes, the direction of movement.
+void Write_PY_Angle_Lines();
 
 /// Plot record Line 7 of output depth i with n points, for the curve named `name` (one of the
 /// plot catalogue's kLine7_Name texts). With two passes and `two_way`, the "(+)" or "(-)"

@@ -24,35 +24,33 @@ namespace {
 enum class Rock { No, CountedFirst, CountedAfter };
 
 struct CodeEntry {
-    void (*routine)(int32_t); // nullptr: no routine, or one not in this build
-    bool has_criterion;       // the code names a p-y criterion
+    void (*routine)(int32_t); // nullptr: the code names no p-y criterion
     bool sloping_family;      // two movement-direction passes on sloping ground
     Rock rock;
 };
 
-// Indexed by the soil-type code 1 to 20. The criteria whose routine is not in this build end
-// the run with a message naming the soil type when a layer of theirs holds nodes.
+// Indexed by the soil-type code 1 to 20; "Frz Soil" and the undefined codes name no criterion.
 constexpr CodeEntry kCodes[kNumSoilTypeCodes] = {
-    {Compute_PY_Soft_Clay, true, true, Rock::No},                   // 1 SoftClay
-    {Compute_PY_API_Soft_Clay, true, true, Rock::No},               // 2 SoftClyJ
-    {nullptr, true, true, Rock::No},                                // 3 StfClyBW
-    {nullptr, true, true, Rock::No},                                // 4 StfClyAW
-    {nullptr, true, true, Rock::No},                                // 5 StfClyAK
-    {nullptr, true, true, Rock::No},                                // 6 Sand
-    {nullptr, true, true, Rock::No},                                // 7 API Sand
-    {nullptr, true, false, Rock::No},                               // 8 Liq Sand
-    {nullptr, true, false, Rock::No},                               // 9 HyLiqSnd
-    {nullptr, true, false, Rock::CountedFirst},                     // 10 WeakRock
-    {nullptr, true, false, Rock::CountedAfter},                     // 11 Vuggy LS
-    {nullptr, true, false, Rock::CountedAfter},                     // 12 Piedmont
-    {nullptr, true, false, Rock::CountedAfter},                     // 13 MassRock
-    {nullptr, true, false, Rock::No},                               // 14 KS Loess
-    {nullptr, true, true, Rock::No},                                // 15 Cem Silt
-    {Compute_PY_Elastic_Subgrade, true, false, Rock::CountedAfter}, // 16 Elast SG
-    {Compute_PY_User_Curves, true, false, Rock::No},                // 17 User p-y
-    {nullptr, false, false, Rock::No},                              // 18 Frz Soil
-    {nullptr, false, false, Rock::No},                              // 19 Undefined
-    {nullptr, false, false, Rock::No},                              // 20 Undefined
+    {Compute_PY_Soft_Clay, true, Rock::No},                    // 1 SoftClay
+    {Compute_PY_API_Soft_Clay, true, Rock::No},                // 2 SoftClyJ
+    {Compute_PY_Stiff_Clay_Free_Water, true, Rock::No},        // 3 StfClyBW
+    {Compute_PY_Stiff_Clay_No_Free_Water, true, Rock::No},     // 4 StfClyAW
+    {Compute_PY_Stiff_Clay_No_Free_Water_k, true, Rock::No},   // 5 StfClyAK
+    {Compute_PY_Sand, true, Rock::No},                         // 6 Sand
+    {Compute_PY_API_Sand, true, Rock::No},                     // 7 API Sand
+    {Compute_PY_Liquefied_Sand, false, Rock::No},              // 8 Liq Sand
+    {Compute_PY_Hybrid_Liquefied_Sand, false, Rock::No},       // 9 HyLiqSnd
+    {Compute_PY_Weak_Rock, false, Rock::CountedFirst},         // 10 WeakRock
+    {Compute_PY_Vuggy_Limestone, false, Rock::CountedAfter},   // 11 Vuggy LS
+    {Compute_PY_Piedmont_Residual, false, Rock::CountedAfter}, // 12 Piedmont
+    {Compute_PY_Massive_Rock, false, Rock::CountedAfter},      // 13 MassRock
+    {Compute_PY_Loess, false, Rock::No},                       // 14 KS Loess
+    {Compute_PY_Cemented_Silt, true, Rock::No},                // 15 Cem Silt
+    {Compute_PY_Elastic_Subgrade, false, Rock::CountedAfter},  // 16 Elast SG
+    {Compute_PY_User_Curves, false, Rock::No},                 // 17 User p-y
+    {nullptr, false, Rock::No},                                // 18 Frz Soil
+    {nullptr, false, Rock::No},                                // 19 Undefined
+    {nullptr, false, Rock::No},                                // 20 Undefined
 };
 
 constexpr int32_t kUserCurvesCode = 17;
@@ -115,19 +113,14 @@ bool lacks_node(int32_t L) {
 bool Call_PY_Routine(int32_t i_Layer) {
     const int32_t code = SoilProfile.i_SoilTypeInLayer(i_Layer);
     const CodeEntry* e = entry_of(code);
-    if (e == nullptr || !e->has_criterion) return false;
-    if (e->routine == nullptr) {
-        const std::string name(trim_right(Constants.SoilTypeCode(code)));
-        Report_Not_Available("p-y criterion for soil type " + name);
-        return true;
-    }
+    if (e == nullptr || e->routine == nullptr) return false;
     e->routine(i_Layer);
     return true;
 }
 
 int32_t PY_Curves_Per_Depth(int32_t soil_type_code) {
     const CodeEntry* e = entry_of(soil_type_code);
-    if (e == nullptr || !e->has_criterion) return 0;
+    if (e == nullptr || e->routine == nullptr) return 0;
     return e->sloping_family ? 2 : 1;
 }
 

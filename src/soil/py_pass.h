@@ -24,10 +24,35 @@ int32_t Layer_Count();
 /// the other routines, 0 for a code without a routine.
 int32_t PY_Curves_Per_Depth(int32_t soil_type_code);
 
-// The p-y routines of this build, each for one layer under the common contract.
+// The p-y routines, each for one layer under the common contract.
 void Compute_PY_Soft_Clay(int32_t i_Layer);
 void Compute_PY_API_Soft_Clay(int32_t i_Layer);
+
+// Stiff clays and sands.
+void Compute_PY_Stiff_Clay_Free_Water(int32_t i_Layer);
+void Compute_PY_Stiff_Clay_No_Free_Water(int32_t i_Layer);
+void Compute_PY_Stiff_Clay_No_Free_Water_k(int32_t i_Layer);
+void Compute_PY_Sand(int32_t i_Layer);
+void Compute_PY_API_Sand(int32_t i_Layer);
 void Compute_PY_Elastic_Subgrade(int32_t i_Layer);
 void Compute_PY_User_Curves(int32_t i_Layer);
+
+// Liquefied sand, hybrid liquefied sand and loess.
+void Compute_PY_Liquefied_Sand(int32_t i_Layer);
+void Compute_PY_Hybrid_Liquefied_Sand(int32_t i_Layer);
+void Compute_PY_Loess(int32_t i_Layer);
+
+// Cemented c-phi soil (cemented_silt.cpp): the p-y routine, and the abscissa
+// (q2 - q1) / (p1 - p2) where the lines q1 + p1 y and q2 + p2 y meet.
+void Compute_PY_Cemented_Silt(int32_t i_Layer);
+double fn_Line_Slope(double p1, double q1, double p2, double q2);
+// Rock and residual-soil criteria: weak rock (with its initial rock modulus at a depth, 0 with
+// Runtime Error 20 for a layer of no thickness), vuggy limestone, massive rock, Piedmont
+// residual soil.
+void Compute_PY_Weak_Rock(int32_t i_Layer);
+double fn_Eir_at_Depth_X(int32_t i_Layer, double rd_X);
+void Compute_PY_Vuggy_Limestone(int32_t i_Layer);
+void Compute_PY_Massive_Rock(int32_t i_Layer);
+void Compute_PY_Piedmont_Residual(int32_t i_Layer);
 
 } // namespace tarvo

@@ -48,7 +48,6 @@ void Compute_Sand_A_B(double depth, double diameter, bool b_Cyclic, double& A, d
 
 namespace {
 
-constexpr int32_t kGenericUnits = 3;
 constexpr double kPi = 3.141592653589793;
 constexpr double kLowerAngle = 27.6423;
 constexpr double kPciToKNm3 = 271.4471378;
@@ -88,13 +87,11 @@ double default_k_pci(double f, bool submerged) {
 } // namespace
 
 double fn_Default_k_Sand(double phi, double gamma, int32_t iunits) {
-    if (iunits == kGenericUnits) {
-        report_runtime_error_13();
-        return 0.0;
-    }
     const double f = phi * 180.0 / kPi;
     if (iunits == IUNITS_USCS) return default_k_pci(f, gamma <= 0.045);
     if (iunits == IUNITS_SI) return kPciToKNm3 * default_k_pci(f, gamma <= 12.225);
+    // Generic units, or a run that named no unit system: no default can be given.
+    report_runtime_error_13();
     return 0.0;
 }
 

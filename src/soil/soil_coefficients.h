@@ -1,8 +1,8 @@
 // Coefficient routines of the depth ratio shared by the p-y criteria and the layering
 // correction: the stiff-clay A_s and A_c, the sand A and B polynomials, and the default
 // initial modulus of sand from its friction angle and effective unit weight.
-// Pure functions of their arguments, but for fn_Default_k_Sand in generic units, which writes
-// Runtime Error 13 to the report and runtime files and records its code.
+// Pure functions of their arguments, but for fn_Default_k_Sand outside US customary and SI
+// units, which writes Runtime Error 13 to the report and runtime files and records its code.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,8 @@ double fn_Ac_Stiff_Clay(double r);
 void Compute_Sand_A_B(double depth, double diameter, bool b_Cyclic, double& A, double& B);
 
 /// Default initial modulus of sand k (lb/in3 in a US customary run, kN/m3 in SI) from the
-/// friction angle phi (radians) and the average effective unit weight gamma. Generic units
-/// (3): Runtime Error 13 and 0; any other unit system: 0.
+/// friction angle phi (radians) and the average effective unit weight gamma. In any other
+/// unit system (generic units, or none named): Runtime Error 13 and 0.
 double fn_Default_k_Sand(double phi, double gamma, int32_t iunits);
 
 } // namespace tarvo

@@ -7,7 +7,8 @@ namespace tarvo::test {
 
 namespace {
 
-constexpr int32_t kSoftClay = 1, kSand = 6, kLiqSand = 8, kMassRock = 13, kFrozen = 18;
+constexpr int32_t kSoftClay = 1, kSand = 6, kLiqSand = 8, kPiedmont = 12, kMassRock = 13,
+                  kFrozen = 18;
 
 void Layer(int32_t i, int32_t type, double top, double bottom, double uw_top, double uw_bottom) {
     auto& sp = SoilProfile;
@@ -163,6 +164,17 @@ TEST_F(EchoTest, UnknownRockTypeIsInputError92) {
         EXPECT_EQ(tarvo::Run.i_Error_Code, 192) << code;
     }
     EXPECT_TRUE(Has(Report(), "rock type code of massive-rock layer 1 is 72"));
+}
+
+TEST_F(EchoTest, UnknownPiedmontFieldTestIsInputError92) {
+    for (int32_t code : {0, 1, 4, 5}) {
+        tarvo::Run.reset();
+        Layer(1, kPiedmont, 0.0, 30.0, 110, 110);
+        SoilProfile.i_FieldTestType(1) = code;
+        Echo_Soil_Layers();
+        EXPECT_EQ(tarvo::Run.i_Error_Code, code >= 1 && code <= 4 ? 0 : 192) << code;
+    }
+    EXPECT_TRUE(Has(Report(), "field test code of Piedmont layer 1 is 5"));
 }
 
 TEST_F(EchoTest, SummaryShowsOnlyTheColumnsOfThePresentCodes) {

@@ -50,4 +50,31 @@ TEST(Examples, PrescribedHeadDeflectionIsTheHeadDeflection) {
     EXPECT_NEAR(*slope1, 0.0, 1e-9);
 }
 
+// The stiff clay over sand example lists two curves in each layer at the requested depths,
+// the sand ones with the default modulus, and ends without a warning.
+TEST(Examples, StiffClayOverSandListsTheCurvesOfBothLayers) {
+    RunFolder folder;
+    std::filesystem::copy_file(
+        std::filesystem::path(TARVO_EXAMPLES) / "stiff_clay_over_sand_cyclic.dat", "in.dat");
+    write_names({"in.dat", "out.txt", "plot.txt", "run.txt"});
+    ASSERT_EQ(tgo(), 0);
+    const std::string report = read_file("out.txt");
+    const auto count = [&](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = report.find(text); at != std::string::npos;
+             at = report.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\np-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water\n"),
+              2u);
+    EXPECT_EQ(count("\np-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese "
+                    "Criteria\n"),
+              2u);
+    EXPECT_EQ(count("\nThe above p-y curve was computed using internal default values of k.\n"),
+              2u);
+    EXPECT_TRUE(contains(read_file("plot.txt"),
+                         "    4" + std::string(99, ' ') + "Line 6 : number of output p-y curves"));
+}
+
 } // namespace

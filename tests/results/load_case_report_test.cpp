@@ -312,6 +312,24 @@ TEST_F(LoadCaseReport, NonZeroHeadSlopeOfType2) {
               -1);
 }
 
+// In an LRFD run the loading table holds no load of the combination (here a row left by a
+// LOADING block): no head-condition block, the nodal table follows the combination's name.
+TEST_F(LoadCaseReport, LRFDCaseHasNoHeadConditionBlock) {
+    set_units(IUNITS_USCS);
+    solved_pile();
+    Options.b_UseLRFD = true;
+    Loading.LRFD_Combination_Name(1) = "Strength I";
+    Report_Load_Case_Results(1, 6, true);
+    const auto r = report();
+    const int name = find_line(r, "Load Case No. 1:  Strength I" + std::string(246, ' '));
+    ASSERT_GT(name, 0);
+    EXPECT_EQ(r[name + 1], "");
+    EXPECT_EQ(r[name + 2], "");
+    EXPECT_EQ(r[name + 3].substr(0, 20), "   Depth    Deflect.");
+    for (const std::string& line : r)
+        EXPECT_EQ(line.find("Pile-head conditions"), std::string::npos);
+}
+
 TEST_F(LoadCaseReport, FailedCaseWritesOnlyItsPlotRecords) {
     set_units(IUNITS_USCS);
     solved_pile();

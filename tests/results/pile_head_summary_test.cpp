@@ -1,6 +1,5 @@
 // The pile-head summary over three cases (case 2 failed) in the default and narrow layouts,
 // with the maximum deflection and rotation lines and the Line 13 records.
-#include "output/errors.h"
 #include "results/pile_head_summary.h"
 #include "results_fixture.h"
 
@@ -142,13 +141,15 @@ TEST_F(PileHeadSummary, UnknownLoadTypeGivesBlankCellsAndCasesStopAtCapacity) {
     EXPECT_EQ(plot().size(), 3u);
 }
 
-TEST_F(PileHeadSummary, LRFDRunStopsAtTheCapacityChecksNotYetBuilt) {
+// The LRFD summary row of a converged combination; the capacity checks follow (their report
+// is tested with the checks).
+TEST_F(PileHeadSummary, LRFDRunEndsWithThePerformanceTable) {
     set_units(IUNITS_USCS);
     Options.b_UseLRFD = true;
     three_cases();
     Loading.LRFD_Factored_Shear(1) = 120.0;
     Report_Pile_Head_Summary();
-    EXPECT_EQ(tarvo::Run.i_Error_Code, 192);
+    EXPECT_EQ(tarvo::Run.i_Error_Code, 0);
     const auto r = report();
     const int h =
         find_line(r, " No.        lbs            in-lbs          lbs           inches      "
@@ -157,8 +158,11 @@ TEST_F(PileHeadSummary, LRFDRunStopsAtTheCapacityChecksNotYetBuilt) {
     EXPECT_EQ(r[h + 2].substr(0, 20), "  1 "
                                       "  "
                                       "  120.00000000");
-    EXPECT_NE(find_line(r, "Maximum pile-head rotation   = 0.0020000000 radians = 0.114592 deg. "),
-              -1);
+    const int m =
+        find_line(r, "Maximum pile-head rotation   = 0.0020000000 radians = 0.114592 deg. ");
+    ASSERT_GT(m, 0);
+    EXPECT_EQ(r[m + 3], std::string(20, ' ') + "LRFD Performance by Load Case Combination");
+    EXPECT_NE(find_line(r, "1 LRFD load combinations have failed."), -1); // case 2 failed
 }
 
 } // namespace

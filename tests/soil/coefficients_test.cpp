@@ -85,7 +85,6 @@ TEST(Coefficients, DefaultSandModulusByAngleWaterAndUnits) {
         {"0.045 pci counts as submerged", 30.0, 0.045, IUNITS_USCS, 34.54497},
         {"SI submerged", 30.0, 12.225, IUNITS_SI, 34.54497 * 271.4471378},
         {"SI above water above 45", 50.0, 18.0, IUNITS_SI, 107143.7141024514},
-        {"no unit system", 30.0, 0.036, 0, 0.0},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(fn_Default_k_Sand(c.phi_deg * kDeg, c.gamma, c.iunits), c.k,
@@ -95,16 +94,21 @@ TEST(Coefficients, DefaultSandModulusByAngleWaterAndUnits) {
 
 class DefaultSandModulusFiles : public SoilTest {};
 
+// Generic units, and a run that named no unit system (IUNITS 0), have no default.
 TEST_F(DefaultSandModulusFiles, GenericUnitsIsRuntimeError13InBothFiles) {
-    EXPECT_EQ(fn_Default_k_Sand(30.0 * kDeg, 0.036, 3), 0.0);
-    EXPECT_EQ(tarvo::Run.i_Error_Code, 213);
-    const std::string rep = report();
-    const std::string run = runtime();
-    for (const std::string* text : {&rep, &run}) {
-        EXPECT_NE(text->find("\n\n**** Runtime Error No. 13 ****\n\nProblem:  Generic units have "
-                             "been selected for use in computations in      \n"),
-                  std::string::npos);
-        EXPECT_NE(text->find("a non-zero for k.\n"), std::string::npos);
+    for (int32_t iunits : {3, 0}) {
+        SCOPED_TRACE(iunits);
+        SetUp();
+        EXPECT_EQ(fn_Default_k_Sand(30.0 * kDeg, 0.036, iunits), 0.0);
+        EXPECT_EQ(tarvo::Run.i_Error_Code, 213);
+        const std::string rep = report();
+        const std::string run = runtime();
+        for (const std::string* text : {&rep, &run}) {
+            EXPECT_NE(text->find("\n\n**** Runtime Error No. 13 ****\n\nProblem:  Generic units "
+                                 "have been selected for use in computations in      \n"),
+                      std::string::npos);
+            EXPECT_NE(text->find("a non-zero for k.\n"), std::string::npos);
+        }
     }
 }
 

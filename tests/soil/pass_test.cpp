@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/text.h"
 #include "soil/py_contract.h"
 #include "soil/py_pass.h"
 #include "soil/soil_fixture.h"
@@ -55,15 +56,6 @@ TEST_F(PYPass, MarksTheLayersBelowRock) {
     EXPECT_DOUBLE_EQ(Nodes.Es_at_Node(70), 0.0);
     EXPECT_DOUBLE_EQ(Nodes.Es_at_Node(90), 50000.0);
     EXPECT_GT(Nodes.Es_at_Node(50), 0.0);
-}
-
-TEST_F(PYPass, ACriterionNotInThisBuildEndsTheRunNamingIt) {
-    Build({kSoftClay, 3, kSoftClay, kSoftClay, kSoftClay});
-    Nodes.Es_at_Node(60) = -1.0;
-    Compute_PY_For_All_Layers(1);
-    EXPECT_EQ(tarvo::Run.i_Error_Code, 192);
-    EXPECT_NE(report().find("p-y criterion for soil type StfClyBW"), std::string::npos);
-    EXPECT_DOUBLE_EQ(Nodes.Es_at_Node(60), -1.0); // the layers below are not visited
 }
 
 TEST_F(PYPass, LayerWithoutANodeIsRuntimeError29OnTheFirstPass) {

@@ -179,6 +179,342 @@ std::vector<BlockCase> PrintedBlocks::Cases() {
          {"       0.96000         134.40000", "       1.80000         140.00000",
           "       2.40000         140.00000"},
          "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. 1"},
+        // c = 10 + 10 x 120 / 600 = 12 psi, ca = (10 + 12) / 2 = 11 psi (layer 1: the average
+        // from the ground); z / b = 5: As = 0.6, Ac = 0.3; pct = 2 ca b + gamma b z + 2.83 ca z
+        // = 4378.8; pcd = 11 c b = 3168 = pc; pu = pc (0.5 sqrt(3.6) - 0.411 - 0.45) = 277.781;
+        // y50 = 0.12 in; k = 600 pci; rows 16 and 17 at 18 and 19 As y50.
+        {"stiff clay with free water, US customary, static",
+         [] {
+             Us_Layer(3);
+             auto& SP = SoilProfile;
+             SP.CohesionOrQu(1) = 10.0;
+             SP.CohesionOrQu(2) = 20.0;
+             SP.UnitWeight(1) = SP.UnitWeight(2) = 0.04;
+             SP.Epsilon50(1) = SP.Epsilon50(2) = 0.005;
+             SP.SubgradeK_Top(1) = 500.0;
+             SP.SubgradeK_Bottom(1) = 1000.0;
+         },
+         120.0,
+         {"p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water",
+          "",
+          Row("Soil Layer Number", "           1"),
+          Row("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
+          Row("Depth of p-y curve below pile head", "      10.000", "ft"),
+          Row("Depth of p-y curve below ground surface", "      10.000", "ft"),
+          Row("Equivalent depth of p-y curve", "      10.000", "ft"),
+          Row("Pile diameter", "      24.000", "in"),
+          Row("Undrained cohesion at curve depth", "    1728.000", "psf"),
+          Row("Average cohesion between ground surface and depth", "  1584.00000", "psf"),
+          Row("Average Eff. Unit Weight", "      69.120", "pcf"),
+          kAngles[0],
+          kAngles[1],
+          kAngles[2],
+          Row("k", "     600.000", "pci"),
+          Row("Epsilon50", "     0.00500"),
+          Row("y50", "       0.120", "in"),
+          Row("As", "     0.60000"),
+          Row("Ac (not used)", "     0.30000"),
+          Row("pct", "    4378.800", "lb/in"),
+          Row("pcd", "    3168.000", "lb/in"),
+          Row("pc", "    3168.000", "lb/in"),
+          Row("pu", "     277.781", "lb/in"),
+          Row("p-multiplier", "     1.00000"),
+          Row("y-multiplier", "     1.00000"),
+          Row("Sloping Ground Factor", "       1.000"),
+          "",
+          "   y, inches         p, lbs/in   ",
+          "---------------   ---------------"},
+         {"       1.29600         277.78069", "       1.36800         277.78069"},
+         "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. 1"},
+        // c = 72 kPa; pct = (0.5 z + 3 b) c + gamma z b = 252 < pcd = 9 c b = 388.8;
+        // y50 = 2.5 x 0.005 x 0.6 = 0.0075 m; N = 100: the curve reaches pu at 16 y50c.
+        {"stiff clay without free water, SI, cyclic",
+         [] {
+             Units(IUNITS_SI);
+             Pile(0.6, 15.0);
+             Profile({{4, 0.0, 15.0}});
+             Column(SoilProfile.CohesionOrQu, 1, 60.0, 120.0);
+             Column(SoilProfile.UnitWeight, 1, 8.0, 8.0);
+             Column(SoilProfile.Epsilon50, 1, 0.005, 0.005);
+             Options.b_Loading_CYCLIC = true;
+             Options.rd_Number_of_Cycles = 100.0;
+         },
+         3.0,
+         {"p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water",
+          "",
+          Row("Soil Layer Number", "           1"),
+          Row("Depth of p-y curve below pile head", "       3.000", "m"),
+          Row("Depth of p-y curve below ground surface", "       3.000", "m"),
+          Row("Depth of top of layer 1 below pile head", "       0.000", "m"),
+          Row("Equiv. depth of p-y curve below ground surface", "       3.000", "m"),
+          Row("Pile diameter", "     600.000", "mm"),
+          kAngles[0],
+          kAngles[1],
+          kAngles[2],
+          Row("Undrained cohesion", "      72.000", "kPa"),
+          Row("Average effective unit weight", "     8.00000", "kN/m3"),
+          Row("Epsilon-50", "     0.00500"),
+          Row("Pct", "     252.000", "kN/m"),
+          Row("Pcd", "     388.800", "kN/m"),
+          Row("Pu", "     252.000", "kN/m"),
+          Row("y50", "     0.00750", "m"),
+          Row("p-multiplier", "     1.00000"),
+          Row("y-multiplier", "     1.00000"),
+          Row("Sloping Ground Factor", "       1.000"),
+          Row("Number of cycles of loading", "        100.", "cycles"),
+          "",
+          "   y, meters          p, kN/m    ",
+          "---------------   ---------------"},
+         {"       0.26400         252.00000", "       0.33000         252.00000"},
+         "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. 1"},
+        // c = 12 psi (1728 psf, second class): default k 200 pci cyclic, epsilon-50 0.007;
+        // pct = (60 + 72) 12 + 0.04 x 120 x 24 = 1699.2 < pcd = 2592; y50 = 0.42 in.
+        {"stiff clay without free water with k, US customary, cyclic, default k",
+         [] {
+             Us_Layer(5);
+             auto& SP = SoilProfile;
+             SP.CohesionOrQu(1) = 10.0;
+             SP.CohesionOrQu(2) = 20.0;
+             SP.UnitWeight(1) = SP.UnitWeight(2) = 0.04;
+             Options.b_Loading_CYCLIC = true;
+             Options.rd_Number_of_Cycles = 100.0;
+         },
+         120.0,
+         {"p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water",
+          "with Option of Defining Initial k",
+          "",
+          Row("Soil Layer Number", "           1"),
+          Row("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
+          Row("Depth of p-y curve below pile head", "      10.000", "ft"),
+          Row("Depth of p-y curve below ground surface", "      10.000", "ft"),
+          Row("Equivalent Depth of p-y curve", "      10.000", "ft"),
+          Row("Pile diameter", "      24.000", "in"),
+          Row("Undrained cohesion", "    1728.000", "psf"),
+          Row("Average Eff. Unit Weight", "      69.120", "pcf"),
+          kAngles[0],
+          kAngles[1],
+          kAngles[2],
+          Row("kpy", "        200.", "pci"),
+          Row("Epsilon-50", "     0.00700"),
+          Row("Pct", "    1699.200", "lb/in"),
+          Row("Pcd", "    2592.000", "lb/in"),
+          Row("Pu", "    1699.200", "lb/in"),
+          Row("y50", "       0.420", "in"),
+          Row("p-multiplier", "     1.00000"),
+          Row("y-multiplier", "     1.00000"),
+          Row("Sloping Ground Factor", "       1.000"),
+          Row("Number of Cycles of Loading", "        100.", "cycles"),
+          "",
+          "   y, inches         p, lbs/in   ",
+          "---------------   ---------------"},
+         {"      14.78400        1699.20000", "      18.48000        1699.20000"},
+         "Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve "
+         "no. 1"},
+        // phi = 32 degrees, gamma = 8 kN/m3, k = 32400 kN/m3 at 3 m; x / b = 5: A 0.88, B 0.5;
+        // Pst = 206.698 < Psd = 530.122; n = pm / (m ym) = 1.6447; yk = 3.29e-5 m: normal shape.
+        {"sand, SI, static",
+         [] {
+             Units(IUNITS_SI);
+             Pile(0.6, 15.0);
+             Profile({{6, 0.0, 15.0}});
+             Column(SoilProfile.FrictionAngle, 1, 30.0, 40.0);
+             Column(SoilProfile.UnitWeight, 1, 8.0, 8.0);
+             SoilProfile.SubgradeK_Top(1) = 27000.0;
+             SoilProfile.SubgradeK_Bottom(1) = 54000.0;
+         },
+         3.0,
+         {"p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria",
+          "",
+          Row("Soil Layer Number", "           1"),
+          Row("Depth of top of Layer 1 below pile head", "       0.000", "m"),
+          Row("Depth of p-y curve below pile head", "       3.000", "m"),
+          Row("Depth of p-y curve below ground surface", "       3.000", "m"),
+          Row("Equiv. depth of p-y curve below ground surface", "       3.000", "m"),
+          kAngles[0],
+          kAngles[1],
+          kAngles[2],
+          Row("Pile Diameter", "     600.000", "mm"),
+          Row("Angle of Friction", "      32.000", "degrees"),
+          Row("Average Effective Unit Weight", "       8.000", "kN/m3"),
+          Row("k_py", "   32400.000", "kN/m3"),
+          Row("K active", "       0.307"),
+          Row("K passive", "       3.255"),
+          Row("K0", "       0.400"),
+          Row("Pst", "     206.698", "kN/m"),
+          Row("Psd", "     530.122", "kN/m"),
+          Row("Ps = Pst (shallow controls)", "     206.698", "kN/m"),
+          Row("A (static)", "      0.8800"),
+          Row("B (static)", "      0.5000"),
+          Row("C = Pm/(Ym^(1/n))", "   1699.4429"),
+          Row("n = Pm/(m Ym)", "      1.6447"),
+          Row("m = (Pu-Pm)/(Yu-Ym)", "   6283.6236"),
+          Row("Yk = [c/(kx)]^(n/(n-1))", "      0.0000", "m"),
+          Row("Pk", "       3.196", "kN/m"),
+          Row("Ym = b/60", "      0.0100", "m"),
+          Row("Pm = B ps", "     103.349", "kN/m"),
+          Row("Yu = 3b/80", "      0.0225", "m"),
+          Row("Pu = A Ps", "     181.894", "kN/m"),
+          Row("Maximum Es value", "   97200.000", "kN/m/m"),
+          Row("p-multiplier", "     1.00000"),
+          Row("y-multiplier", "     1.00000"),
+          "",
+          "This p-y curve is computed using the equivalent depth.",
+          "",
+          "This curve has the normal shape where Yk < Ym < Yu.",
+          "",
+          "   y, meters          p, kN/m    ",
+          "---------------   ---------------"},
+         {"       0.02700         181.89437", "       0.03150         181.89437"},
+         "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. 1"},
+        // phi = 32 degrees: default k below the water table ((0.0166 x 32 - 1.55262) x 32
+        // + 58.42955) x 32 - 769.18353 = 54.628 pci; C1 = 2.28134, C2 = Kp - Ka = 2.94733,
+        // C3 = 36.814; Pus = (C1 x + C2 b) gamma x = 1653.585 < Pud = C3 b gamma x; A = 0.9;
+        // rows 16 and 17 at 15 and 16 A pu (pi/8) / (k x).
+        {"API sand, US customary, cyclic, default k",
+         [] {
+             Us_Layer(7);
+             auto& SP = SoilProfile;
+             SP.FrictionAngle(1) = 30.0;
+             SP.FrictionAngle(2) = 40.0;
+             SP.UnitWeight(1) = SP.UnitWeight(2) = 0.04;
+             Options.b_Loading_CYCLIC = true;
+             Options.rd_Number_of_Cycles = 100.0;
+         },
+         120.0,
+         {"p-y Curve Computed Using API Sand Criteria for Cyclic Loading",
+          "",
+          Row("Soil Layer Number", "           1"),
+          Row("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
+          Row("Depth of p-y curve below pile head", "      10.000", "ft"),
+          Row("Depth of p-y curve below ground surface", "      10.000", "ft"),
+          Row("Equiv. depth of p-y curve below ground surface", "      10.000", "ft"),
+          Row("Pile diameter", "      24.000", "in"),
+          Row("Average effective unit weight", "      69.120", "pcf"),
+          kAngles[0],
+          kAngles[1],
+          kAngles[2],
+          Row("Angle of friction", "      32.000", "degrees"),
+          Row("A", "     0.90000"),
+          Row("k_py", "      54.628", "pci"),
+          Row("C1", "     2.28134"),
+          Row("C2", "     2.94733"),
+          Row("C3", "    36.81400"),
+          Row("Pus", "    1653.585", "lb/in"),
+          Row("Pud", "    4240.972", "lb/in"),
+          Row("Pu", "    1653.585", "lb/in"),
+          Row("p-multiplier", "     1.00000"),
+          Row("y-multiplier", "     1.00000"),
+          "",
+          "This p-y curve is computed using the equivalent depth.",
+          "",
+          "   y, inches         p, lbs/in   ",
+          "---------------   ---------------"},
+         {"       1.33728        1488.20387", "       1.42644        1488.21625"},
+         "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. 1"},
+        // x = 10 ft = 3.048 m, capped: yu = (15 / A)^(1/C) / B = 98.089 mm = 3.86177 in;
+        // Pd = 3.81 ln(0.6096) + 5.6; pmax = 15 Pd x 5.710147152.
+        {"liquefied sand, US customary",
+         [] {
+             Us_Layer(8);
+             SoilProfile.UnitWeight(1) = SoilProfile.UnitWeight(2) = 0.04;
+         },
+         120.0,
+         {"p-y Curve Computed Using Liquefied Sand Criteria",
+          "",
+          "",
+          Row("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
+          Row("Depth of p-y curve below pile head", "      10.000", "ft"),
+          Row("Depth of p-y curve below ground surface", "      10.000", "ft"),
+          Row("Pile diameter", "      24.000", "in"),
+          Row("Pile diameter in meters", "       0.610", "m"),
+          Row("Average effective unit weight", "      69.120", "pcf"),
+          Row("A", "     0.00142"),
+          Row("B", "     3.26554"),
+          Row("C", "     1.60648"),
+          Row("Pd", "     3.71423"),
+          Row("Upper limit on P", "     318.132", "lb/in"),
+          Row("Yu", "     3.86177", "in"),
+          Row("p-multiplier", "     1.00000"),
+          Row("y-multiplier", "     1.00000"),
+          "",
+          "",
+          "   y, inches         p, lbs/in   ",
+          "---------------   ---------------"},
+         {"       3.86177         318.13215", "       4.05486         318.13215"},
+         "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. 1"},
+        // Layer 2, N = 16 and no input strength: Sr = 742.4853 psf, eps50 = 0.1537 e^-3.664;
+        // pu_r = min(9 Sr b, 3 Sr b + gamma x b + 0.5 Sr x) = 795.812 lb/in; zn = 3.048 m x
+        // 10.858 kN/m3 / 10; the dilative curve lies lower throughout (case 5).
+        {"hybrid liquefied sand, US customary, blow count",
+         [] {
+             Profile({{8, 0.0, 60.0}, {9, 60.0, 600.0}});
+             Column(SoilProfile.UnitWeight, 1, 0.04, 0.04);
+             Column(SoilProfile.UnitWeight, 2, 0.04, 0.04);
+             Column(SoilProfile.SPT_N, 2, 16.0, 16.0);
+         },
+         120.0,
+         {"p-y Curve Computed Using the Hybrid Model for Liquefied Sand",
+          "------------------------------------------------------------",
+          "",
+          Row("Depth of top of Layer 2 below pile head", "       5.000", "ft"),
+          Row("Depth of p-y curve below pile head", "      10.000", "ft"),
+          Row("Depth of p-y curve below ground surface", "      10.000", "ft"),
+          Row("Normalized depth below ground surface in meters", "       3.309", "m"),
+          Row("Pile Diameter", "      24.000", "in"),
+          Row("Pile Diameter in meters", "       0.610", "m"),
+          Row("Average Effective Unit Weight", "     0.04000", "pci"),
+          Row("Average Effective Unit Weight", "      69.120", "pcf"),
+          Row("Input value for SPT blowcount (N1)60-cs", "        16.0", "bl/ft"),
+          Row("Computed value for residual shear strength", "    742.4853", "psf"),
+          Row("Value of Epsilon_50 computed from STP blowcount", "      0.0039"),
+          Row("A Coefficient ", "    0.002067"),
+          Row("B Coefficient ", "    3.288098"),
+          Row("C Coefficient ", "    1.565779"),
+          Row("Diameter Factor Pd", "    3.714232"),
+          Row("Y50 on Residual Curve", "     0.23636", "in"),
+          Row("Yu on Residual Curve", "     1.89086", "in"),
+          Row("Pu on Residual Curve", "     795.812", "lb/in"),
+          Row("Yu on Dilative Curve ", "     3.49859", "in"),
+          Row("Pu on Dilative Curve", "     318.132", "lb/in"),
+          Row("Number of intersection points between curves", "           0"),
+          Row("Upper limit for Pu", "     318.132", "lb/in"),
+          Row("p-multiplier", "     1.00000"),
+          Row("y-multiplier", "     1.00000"),
+          "",
+          "The depth of the p-y curve was normalized to the initial vertical stress divided ",
+          "by 63.66 pcf(10 kN/cu. m.), as recommended by Rollins, et al. (2005)",
+          "",
+          "",
+          "   y, inches         p, lbs/in   ",
+          "---------------   ---------------"},
+         {"       3.49859         318.13213", "       5.24789         318.13213"},
+         "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve "
+         "no. 1"},
+        // qc = 2000 + 3000 x 3 / 15 = 2600 kPa (d = 3 m >= 2b); pu0 = 0.409 qc = 1063.4 kPa;
+        // pu = 0.6 pu0 / (1 + 0.24 ln 5) = 460.258 kN/m; Ei = pu / 0.0029718 m.
+        {"loess, SI, five cycles",
+         [] {
+             Units(IUNITS_SI);
+             Pile(0.6, 15.0);
+             Profile({{14, 0.0, 15.0}});
+             Column(SoilProfile.ConeTipQc, 1, 2000.0, 5000.0);
+             Options.b_Loading_CYCLIC = true;
+             Options.rd_Number_of_Cycles = 5.0;
+         },
+         3.0,
+         {"p-y Curve for Loess", "", Row("Soil Layer Number", "         1"),
+          Row("Depth of top of Layer 1 below pile head", "       0.000", "m"),
+          Row("Depth of p-y curve below pile head", "       3.000", "m"),
+          Row("Depth of p-y curve below ground surface", "       3.000", "m"),
+          Row("Pile diameter", "     600.000", "mm"),
+          Row("Cone tip resistance", "    2600.000", "kPa"),
+          Row("Initial Modulus, Ei", "  154875.256", "kPa"), Row("p_u0", "    1063.400", "kPa"),
+          Row("p_u", "     460.258", "kN/m"),
+          Row("Number of Cycles of Loading", "          5.", "cycles"),
+          Row("p-multiplier", "     1.00000"), Row("y-multiplier", "     1.00000"), "",
+          "   y, meters          p, kN/m    ", "---------------   ---------------"},
+         {"       0.11887         449.03248", "       0.14859         451.23361"},
+         "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. 1"},
     };
 }
 
