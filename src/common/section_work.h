@@ -29,11 +29,12 @@ using CurvePointTable = Array2<double, kMaxMPhiPoints, kMaxThrusts>;
 using SliceArray = Array1<double, kMaxSlices>;
 
 struct SectionWorkArea {
-    // Fixed settings, made again on every call of the driver.
-    int32_t Num_Slices = 100;
-    double rd_Num_Slices = 100.0;
-    int32_t Max_CurvePoints = kMaxMPhiPoints;
-    double PI = 3.141592653589793;
+    // Fixed settings, made on every call of the driver (PI also by the echo). They start at
+    // zero, so that this large area lives in zero-filled storage.
+    int32_t Num_Slices = 0;
+    double rd_Num_Slices = 0.0;
+    int32_t Max_CurvePoints = 0;
+    double PI = 0.0;
     bool b_PrestressReportPrinted = false;
 
     // Component kind (compared with Constants.KindCode) and sequence code of the section.
