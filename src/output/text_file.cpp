@@ -46,7 +46,7 @@ bool OutputFile::open(const std::string& path) {
     return true;
 }
 
-// A regular file gets the 32 KB buffer, so that a report goes out in a few writes; a terminal or
+// A regular file gets a 16 KB buffer, so that a report goes out in a few writes; a terminal or
 // a pipe keeps the stream's own buffering (a terminal gets each line as it ends).
 void OutputFile::use_large_buffer() {
     struct stat info {};

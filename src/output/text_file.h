@@ -50,7 +50,7 @@ class OutputFile {
 
     std::FILE* file_ = nullptr;
     // The stream's buffer of a regular file: a report or plot file goes out in a few writes.
-    char buffer_[32768];
+    char buffer_[16384];
     std::string path_;
     std::string current_;
     bool open_line_ = false;
