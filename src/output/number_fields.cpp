@@ -9,6 +9,7 @@
 #include "output/number_fields.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -58,6 +59,19 @@ void set_decimal(char* b, const char* e, char decimal) {
     if (decimal == '.') return;
     for (char* c = b; c < e; ++c)
         if (*c == '.') *c = decimal;
+}
+
+/// 10 to the power n, as std::pow gives it, from a table of the powers the report fields use.
+double Power_Of_Ten(int n) {
+    constexpr int kLow = -40, kHigh = 40;
+    static const auto table = [] {
+        std::array<double, kHigh - kLow + 1> t{};
+        for (int i = kLow; i <= kHigh; ++i)
+            t[static_cast<std::size_t>(i - kLow)] = std::pow(10.0, i);
+        return t;
+    }();
+    if (n < kLow || n > kHigh) return std::pow(10.0, n);
+    return table[static_cast<std::size_t>(n - kLow)];
 }
 
 } // namespace
@@ -153,13 +167,13 @@ std::size_t Put_Real_Field(char* out, double value, int width, char decimal) {
     const double a = std::fabs(value);
     if (a < 1e-12) {
         Put_Fixed(number, 0.0, inner, width - 8, decimal);
-    } else if (a > std::pow(10.0, width - 3) - 1.0) {
+    } else if (a > Power_Of_Ten(width - 3) - 1.0) {
         Put_Exponent(number, value, inner, width - 8, decimal);
     } else if (a > 1000.0) {
         Put_Fixed(number, value, inner, 0, decimal);
-    } else if (a > std::pow(10.0, 9 - width)) {
+    } else if (a > Power_Of_Ten(9 - width)) {
         Put_Fixed(number, value, inner, width - 6, decimal);
-    } else if (a >= std::pow(10.0, 7 - width)) {
+    } else if (a >= Power_Of_Ten(7 - width)) {
         Put_Fixed(number, value, inner, width - 5, decimal);
     } else {
         Put_Exponent(number, value, inner, width - 8, decimal);

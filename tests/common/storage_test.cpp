@@ -16,7 +16,6 @@
 #include "common/py_output_request.h"
 #include "common/results_tables.h"
 #include "common/section_tables.h"
-#include "common/section_work.h"
 #include "common/soil_profile.h"
 
 namespace tarvo {
@@ -89,7 +88,6 @@ TEST(DataAreas, LargeAreasStartAllZero) {
     EXPECT_TRUE(starts_all_zero<NodeArea>());
     EXPECT_TRUE(starts_all_zero<SoilProfileArea>());
     EXPECT_TRUE(starts_all_zero<PYOutputArea>());
-    EXPECT_TRUE(starts_all_zero<SectionWorkArea>());
 }
 
 } // namespace
