@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/fixed_array.h"
+#include "common/fixed_text.h"
 #include "common/section_tables.h"
 
 namespace tarvo {
@@ -222,13 +223,13 @@ struct SectionWorkArea {
     CurvePointTable MC_TensStrain;
 
     // Unit words of the section report (8 characters, written trimmed).
-    std::string UnitLabel_SecLength = std::string(8, ' ');
-    std::string UnitLabel_SecStress = std::string(8, ' ');
-    std::string UnitLabel_SecForce = std::string(8, ' ');
-    std::string UnitLabel_SecCurvature = std::string(8, ' ');
-    std::string UnitLabel_SecArea = std::string(8, ' ');
-    std::string UnitLabel_SecInertia = std::string(8, ' ');
-    std::string UnitLabel_SecEI = std::string(8, ' ');
+    FixedText<8> UnitLabel_SecLength;
+    FixedText<8> UnitLabel_SecStress;
+    FixedText<8> UnitLabel_SecForce;
+    FixedText<8> UnitLabel_SecCurvature;
+    FixedText<8> UnitLabel_SecArea;
+    FixedText<8> UnitLabel_SecInertia;
+    FixedText<8> UnitLabel_SecEI;
 
     // Capacities, prestress, report layout and curve results of the moment-curvature analysis.
     double rd_CrackingLoad = 0.0;      // axial tension that cracks the concrete (negative)
@@ -263,6 +264,6 @@ struct SectionWorkArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline SectionWorkArea SectionWork;
+inline constinit SectionWorkArea SectionWork;
 
 } // namespace tarvo

@@ -4,6 +4,8 @@
 //
 // Digits come from std::to_chars, which is independent of the process locale and rounds the
 // exact binary value correctly, so a host that switches the C locale changes nothing here.
+// Every form is composed in a buffer on the stack and copied into its field; the std::string
+// forms wrap the in-place writers.
 #include "output/number_fields.h"
 
 #include <algorithm>
@@ -11,42 +13,52 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 namespace tarvo {
 
 namespace {
 
-/// The characters [b, e) right-aligned in `width` characters, or `width` asterisks when they
-/// are more.
-std::string Fit(const char* b, const char* e, int width) {
-    if (width <= 0) return {};
-    const auto w = static_cast<std::size_t>(width);
-    const auto n = static_cast<std::size_t>(e - b);
-    if (n > w) return std::string(w, '*');
-    std::string out(w, ' ');
-    std::copy(b, e, out.begin() + static_cast<std::ptrdiff_t>(w - n));
-    return out;
+// Room for any fixed-point form of a double with the decimals the writers ask for; a form that
+// does not fit is a field of asterisks.
+constexpr std::size_t kFormBuffer = 400;
+
+std::size_t field_width(int width) {
+    return width > 0 ? static_cast<std::size_t>(width) : 0;
 }
 
-std::string fit(const std::string& text, int width) {
-    return Fit(text.data(), text.data() + text.size(), width);
-}
-
-/// True for a number text [b, e) that starts with "-" and whose written digits (up to an
-/// exponent) are all 0: such a value loses its sign, so that a column never shows "-0.000"
-/// beside "0.000".
-bool Zero_With_Sign(const char* b, const char* e) {
-    if (b == e || *b != '-') return false;
-    for (const char* p = b + 1; p < e; ++p) {
-        if (*p == 'e' || *p == 'E') break;
-        if (*p >= '1' && *p <= '9') return false;
+/// The text right-aligned in the field, or asterisks when it is longer.
+std::size_t fit(char* out, const char* text, std::size_t n, int width) {
+    const std::size_t w = field_width(width);
+    if (n > w) {
+        std::memset(out, '*', w);
+    } else {
+        std::memset(out, ' ', w - n);
+        std::memcpy(out + (w - n), text, n);
     }
-    return true;
+    return w;
 }
 
-void Set_Decimal(char* b, char* e, char decimal) {
+std::size_t stars(char* out, int width) {
+    const std::size_t w = field_width(width);
+    std::memset(out, '*', w);
+    return w;
+}
+
+/// A negative value that rounds to zero in every written digit loses its sign, so that a
+/// column never shows "-0.000" beside "0.000". Returns the new start of the text.
+char* drop_sign_of_zero(char* b, const char* e) {
+    if (b == e || *b != '-') return b;
+    for (const char* c = b + 1; c < e; ++c)
+        if (*c >= '1' && *c <= '9') return b;
+    return b + 1;
+}
+
+void set_decimal(char* b, const char* e, char decimal) {
     if (decimal == '.') return;
-    std::replace(b, e, '.', decimal);
+    for (char* c = b; c < e; ++c)
+        if (*c == '.') *c = decimal;
 }
 
 /// 10 to the power n, as std::pow gives it, from a table of the powers the report fields use.
@@ -64,35 +76,31 @@ double Power_Of_Ten(int n) {
 
 } // namespace
 
-std::string Format_Not_Finite(double value, int width) {
-    if (width <= 0) return {};
-    const std::string word = std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-    const auto w = static_cast<std::size_t>(width);
-    if (word.size() > w) return word.substr(0, w);
-    return std::string(w - word.size(), ' ') + word;
+std::size_t Put_Not_Finite(char* out, double value, int width) {
+    const std::string_view word = std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
+    const std::size_t w = field_width(width);
+    if (word.size() > w) {
+        std::memcpy(out, word.data(), w);
+        return w;
+    }
+    return fit(out, word.data(), word.size(), width);
 }
 
-std::string Format_Integer(int64_t value, int width) {
-    return fit(Format_Integer_Minimal(value), width);
+std::size_t Put_Integer(char* out, int64_t value, int width) {
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return fit(out, buf, static_cast<std::size_t>(res.ptr - buf), width);
 }
 
-std::string Format_Integer_Minimal(int64_t value) {
-    std::array<char, 32> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    return std::string(buf.data(), res.ptr);
-}
-
-std::string Format_Fixed(double value, int width, int decimals, char decimal) {
-    if (!std::isfinite(value)) return Format_Not_Finite(value, width);
+std::size_t Put_Fixed(char* out, double value, int width, int decimals, char decimal) {
+    if (!std::isfinite(value)) return Put_Not_Finite(out, value, width);
     if (decimals < 0) decimals = 0;
-    std::array<char, 400> buf; // to_chars writes what it returns; nothing else is read
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size() - 1, value,
-                                   std::chars_format::fixed, decimals);
-    if (res.ec != std::errc{})
-        return std::string(width > 0 ? static_cast<std::size_t>(width) : 0, '*');
-    char* b = buf.data();
+    char buf[kFormBuffer + 1]; // one more for the point of Fw.0
+    const auto res =
+        std::to_chars(buf, buf + kFormBuffer, value, std::chars_format::fixed, decimals);
+    if (res.ec != std::errc{}) return stars(out, width);
+    char* b = drop_sign_of_zero(buf, res.ptr);
     char* e = res.ptr;
-    if (Zero_With_Sign(b, e)) ++b;
     if (decimals == 0) *e++ = '.'; // Fw.0 ends with the decimal symbol
     // The 0 before the decimal symbol of a number below 1 is optional: dropped only when the
     // number would otherwise not fit.
@@ -104,71 +112,119 @@ std::string Format_Fixed(double value, int width, int decimals, char decimal) {
             ++b;
         }
     }
-    Set_Decimal(b, e, decimal);
-    return Fit(b, e, width);
+    set_decimal(b, e, decimal);
+    return fit(out, b, static_cast<std::size_t>(e - b), width);
+}
+
+std::size_t Put_Exponent(char* out, double value, int width, int digits, char decimal) {
+    if (!std::isfinite(value)) return Put_Not_Finite(out, value, width);
+    if (digits < 0) digits = 0;
+    char buf[kFormBuffer];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits);
+    if (res.ec != std::errc{}) return stars(out, width);
+    // "-1.2345e+07": mantissa, then the exponent with its sign.
+    char* const e_pos = std::find(buf, res.ptr, 'e');
+    int exponent = 0;
+    for (const char* c = e_pos + 2; c < res.ptr; ++c) exponent = exponent * 10 + (*c - '0');
+    const bool negative_exponent = e_pos + 1 < res.ptr && e_pos[1] == '-';
+
+    char form[kFormBuffer + 8];
+    const char* const m = drop_sign_of_zero(buf, e_pos);
+    std::size_t n = static_cast<std::size_t>(e_pos - m);
+    std::memcpy(form, m, n);
+    if (digits == 0) form[n++] = '.';
+    set_decimal(form, form + n, decimal);
+    if (exponent > 99) {
+        form[n++] = negative_exponent ? '-' : '+'; // three digits, no letter E
+        form[n++] = static_cast<char>('0' + exponent / 100);
+        form[n++] = static_cast<char>('0' + exponent / 10 % 10);
+        form[n++] = static_cast<char>('0' + exponent % 10);
+    } else {
+        form[n++] = 'E';
+        form[n++] = negative_exponent ? '-' : '+';
+        form[n++] = static_cast<char>('0' + exponent / 10);
+        form[n++] = static_cast<char>('0' + exponent % 10);
+    }
+    return fit(out, form, n, width);
+}
+
+std::size_t Put_Real_Field(char* out, double value, int width, char decimal) {
+    const std::size_t w = field_width(width);
+    if (std::isnan(value)) {
+        constexpr std::string_view word = "  Not-a-Number";
+        if (w >= word.size()) return fit(out, word.data(), word.size(), width);
+        std::memcpy(out, word.data(), w);
+        return w;
+    }
+    if (std::isinf(value)) return Put_Not_Finite(out, value, width);
+    if (w == 0) return 0;
+
+    // Every form is a blank and then the number in W - 1.
+    out[0] = ' ';
+    char* const number = out + 1;
+    const int inner = width - 1;
+    const double a = std::fabs(value);
+    if (a < 1e-12) {
+        Put_Fixed(number, 0.0, inner, width - 8, decimal);
+    } else if (a > Power_Of_Ten(width - 3) - 1.0) {
+        Put_Exponent(number, value, inner, width - 8, decimal);
+    } else if (a > 1000.0) {
+        Put_Fixed(number, value, inner, 0, decimal);
+    } else if (a > Power_Of_Ten(9 - width)) {
+        Put_Fixed(number, value, inner, width - 6, decimal);
+    } else if (a >= Power_Of_Ten(7 - width)) {
+        Put_Fixed(number, value, inner, width - 5, decimal);
+    } else {
+        Put_Exponent(number, value, inner, width - 8, decimal);
+    }
+    return w;
+}
+
+std::string Format_Not_Finite(double value, int width) {
+    std::string text(field_width(width), ' ');
+    Put_Not_Finite(text.data(), value, width);
+    return text;
+}
+
+std::string Format_Integer(int64_t value, int width) {
+    std::string text(field_width(width), ' ');
+    Put_Integer(text.data(), value, width);
+    return text;
+}
+
+std::string Format_Integer_Minimal(int64_t value) {
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, res.ptr);
+}
+
+std::string Format_Fixed(double value, int width, int decimals, char decimal) {
+    std::string text(field_width(width), ' ');
+    Put_Fixed(text.data(), value, width, decimals, decimal);
+    return text;
 }
 
 std::string Format_Exponent(double value, int width, int digits, char decimal) {
-    if (!std::isfinite(value)) return Format_Not_Finite(value, width);
-    if (digits < 0) digits = 0;
-    std::array<char, 400> buf;
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                   std::chars_format::scientific, digits);
-    if (res.ec != std::errc{})
-        return std::string(width > 0 ? static_cast<std::size_t>(width) : 0, '*');
-    // "-1.2345e+07": the mantissa, then the exponent written as E+07 (three digits without E).
-    char* const e = std::find(buf.data(), res.ptr, 'e');
-    const char* m = buf.data();
-    if (Zero_With_Sign(m, e)) ++m;
-    int magnitude = 0;
-    for (const char* p = e + 2; p < res.ptr; ++p) magnitude = 10 * magnitude + (*p - '0');
-    const char sign = e + 1 < res.ptr ? e[1] : '+';
-    std::array<char, 440> out;
-    char* o = std::copy(m, static_cast<const char*>(e), out.data());
-    if (digits == 0) *o++ = '.';
-    if (magnitude <= 99) *o++ = 'E';
-    *o++ = sign == '-' ? '-' : '+';
-    if (magnitude < 10) *o++ = '0';
-    o = std::to_chars(o, out.data() + out.size(), magnitude).ptr;
-    Set_Decimal(out.data(), o, decimal);
-    return Fit(out.data(), o, width);
+    std::string text(field_width(width), ' ');
+    Put_Exponent(text.data(), value, width, digits, decimal);
+    return text;
 }
 
 std::string Format_Real_Field(double value, int width, char decimal) {
-    if (std::isnan(value)) {
-        const std::string word = "  Not-a-Number";
-        const auto w = static_cast<std::size_t>(width < 0 ? 0 : width);
-        if (w >= word.size()) return std::string(w - word.size(), ' ') + word;
-        return word.substr(0, w);
-    }
-    if (std::isinf(value)) return Format_Not_Finite(value, width);
-
-    const int inner = width - 1; // every form is a blank and then the number in W - 1
-    const double a = std::fabs(value);
-    std::string number;
-    if (a < 1e-12) {
-        number = Format_Fixed(0.0, inner, width - 8, decimal);
-    } else if (a > Power_Of_Ten(width - 3) - 1.0) {
-        number = Format_Exponent(value, inner, width - 8, decimal);
-    } else if (a > 1000.0) {
-        number = Format_Fixed(value, inner, 0, decimal);
-    } else if (a > Power_Of_Ten(9 - width)) {
-        number = Format_Fixed(value, inner, width - 6, decimal);
-    } else if (a >= Power_Of_Ten(7 - width)) {
-        number = Format_Fixed(value, inner, width - 5, decimal);
-    } else {
-        number = Format_Exponent(value, inner, width - 8, decimal);
-    }
-    if (width <= 0) return {};
-    return " " + number;
+    std::string text(field_width(width), ' ');
+    Put_Real_Field(text.data(), value, width, decimal);
+    return text;
 }
 
 std::string Format_Fixed_Trimmed(double value, int decimals) {
-    const std::string text = Format_Fixed(value, 15, decimals, '.');
+    char field[15];
+    Put_Fixed(field, value, 15, decimals, '.');
+    const std::string_view text(field, sizeof field);
     const auto b = text.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
+    if (b == std::string_view::npos) return {};
     const auto e = text.find_last_not_of(' ');
-    return text.substr(b, e - b + 1);
+    return std::string(text.substr(b, e - b + 1));
 }
 
 } // namespace tarvo
