@@ -29,7 +29,14 @@ void Assign_Nodes_To_Layers(int32_t n);
 void Assign_PY_Output_Depths_To_Layers(int32_t n);
 
 /// Width, second width, inertia, area and bending stiffness of the pile at depth x along it.
+/// While its memo is armed, a depth asked before gives the values found then.
 void Get_Pile_Properties_At_Depth(double x);
+
+/// Arm the memo of Get_Pile_Properties_At_Depth for the depth table and section records as
+/// they are now (a new generation when they changed since the last check); release it.
+/// Between the two, nothing that the lookup reads may change.
+void Check_Pile_Property_Memo();
+void Release_Pile_Property_Memo();
 
 /// Straight line through (x1, y1) and (x2, y2); a level line when y1 equals y2.
 void Compute_Line_Coefficients(double x1, double x2, double y1, double y2, double& slope,

@@ -25,6 +25,7 @@
 #include "pile/node_loads.h"
 #include "pile/pile_properties.h"
 #include "soil/py_pass.h"
+#include "soil/soil_properties.h"
 
 namespace tarvo {
 
@@ -47,6 +48,17 @@ double multiplier_at(double x, const Array1<double, kMaxPYModifierPoints>& V) {
     if (x == X(n)) return V(r);
     if (x == X(r)) return (r < n && X(r + 1) == X(r)) ? V(r + 1) : V(r);
     return V(r - 1) + (V(r) - V(r - 1)) * (x - X(r - 1)) / (X(r) - X(r - 1));
+}
+
+/// A multiplier through the memo; without group action it is 1 at once, nothing to keep.
+double memoised_multiplier(SoilMemoValue q, double x,
+                           const Array1<double, kMaxPYModifierPoints>& V) {
+    if (!Options.b_UsePYModifiers) return 1.0;
+    double v = 0.0;
+    if (Soil_Memo_Find(q, x, v)) return v;
+    v = multiplier_at(x, V);
+    Soil_Memo_Keep(q, x, v);
+    return v;
 }
 
 bool is_si() {
@@ -110,10 +122,10 @@ void report_error_23(int32_t j, double d) {
 } // namespace
 
 double fn_pMult_at_Depth_X(double rd_X) {
-    return multiplier_at(rd_X, PYModifierTable.PMultiplier);
+    return memoised_multiplier(SoilMemoValue::PMult, rd_X, PYModifierTable.PMultiplier);
 }
 double fn_yMult_at_Depth_X(double rd_X) {
-    return multiplier_at(rd_X, PYModifierTable.YMultiplier);
+    return memoised_multiplier(SoilMemoValue::YMult, rd_X, PYModifierTable.YMultiplier);
 }
 
 void Write_PY_Table_Heading(int32_t iunits) {
