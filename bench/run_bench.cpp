@@ -3,7 +3,10 @@
 // also with sand over stiff clay without free water; the typical run with the layering
 // correction, and with the correction's guard case (the lower clay without cohesion at its top,
 // whose search runs its full 10^6 steps); a run in soft clay over massive rock (500 increments,
-// 10 cases) with its rock pre-pass alone.
+// 10 cases) with its rock pre-pass alone. And the further analyses on the typical pile, each at
+// 20 cases, steps or trials (the length study at the 19 lengths the ground at the head allows)
+// after one load case, to compare their time per solved case with the load cases' (1 and 20
+// load cases alone give that time).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -115,6 +118,28 @@ SOIL LAYERS
     return text + "END\n";
 }
 
+// Option lines switched on and the control-data blocks of one further analysis.
+struct Further {
+    const char* option = nullptr; // "ComputeKmatrix", ...; nullptr for none
+    const char* blocks = "";
+    bool length_study = false; // every load case asks for the study
+};
+
+// The input text with one further analysis asked for.
+std::string With_Further(std::string text, const Further& further) {
+    if (further.option != nullptr) {
+        const std::string off = std::string(further.option) + " NO";
+        text.replace(text.find(off), off.size(), std::string(further.option) + " YES");
+    }
+    if (further.length_study) {
+        // The last item of a load-case row: 0 asks for the study.
+        for (std::size_t at = text.find(" 0.0 0.0 1\n"); at != std::string::npos;
+             at = text.find(" 0.0 0.0 1\n", at + 1))
+            text[at + 9] = '0';
+    }
+    return text.insert(text.size() - 4, further.blocks); // before "END\n"
+}
+
 class RunFolder {
   public:
     explicit RunFolder(const std::string& input) {
@@ -160,11 +185,41 @@ void BM_LargeRunSandOverStiffClay(benchmark::State& state) {
     Run(state, Input_Text(500, 100, kSandOverStiffClayLayers));
 }
 
+void BM_OneLoadCase(benchmark::State& state) {
+    Run(state, Input_Text(100, 1));
+}
+void BM_TwentyLoadCases(benchmark::State& state) {
+    Run(state, Input_Text(100, 20));
+}
+void BM_StiffnessMatrix20Cases(benchmark::State& state) {
+    Run(state,
+        With_Further(Input_Text(100, 1), {"ComputeKmatrix", "FOUNDATION STIFFNESS\n0\n10\n0\n"}));
+}
+void BM_Pushover20Steps(benchmark::State& state) {
+    Run(state, With_Further(
+                   Input_Text(100, 1),
+                   {"ComputePushover", "PILE PUSHOVER ANALYSIS DATA\n0\n1\n20\n2.0\n0.1\n0.0\n"}));
+}
+void BM_LengthStudy19Trials(benchmark::State& state) {
+    Run(state, With_Further(Input_Text(100, 1), {nullptr, "", true}));
+}
+void BM_Buckling20Trials(benchmark::State& state) {
+    Run(state, With_Further(Input_Text(100, 1),
+                            {"ComputePileBuckling", "PILE BUCKLING ANALYSIS DATA\n0\n20\n5000.0\n"
+                                                    "0.0\n0.0\n0.0\n1000000.0\n"}));
+}
+
 BENCHMARK(BM_TypicalRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypicalRunWithLayeringCorrection)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayeringCorrectionGuard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeRunSandOverStiffClay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneLoadCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwentyLoadCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StiffnessMatrix20Cases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pushover20Steps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LengthStudy19Trials)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Buckling20Trials)->Unit(benchmark::kMillisecond);
 
 // Soft clay over massive rock (the example's profile): 500 increments, 10 cases of rising
 // shear, free head.

@@ -18,6 +18,10 @@ struct FoundationStiffnessControlArea {
     int32_t i_Kmatrix_Distribution = 0; // 0 logarithmic, 1 arithmetic
     double rd_Kmatrix_Max_Deflection = 0.0;
     double rd_Kmatrix_Max_Rotation = 0.0;
+    // Row 1 of the load cases, kept by run control around the stiffness cases.
+    double rd_Kmatrix_Case1_Condition1 = 0.0;
+    double rd_Kmatrix_Case1_Condition2 = 0.0;
+    double rd_Kmatrix_Case1_AxialThrust = 0.0;
 
     void reset() { reset_in_place(*this); }
 };

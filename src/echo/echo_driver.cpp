@@ -1,10 +1,12 @@
 // The input echo driver: writes the echo sections in their fixed order, chosen by the options
 // of the run, checks the number of cycles after the loading type (Input Data Error 28) and ends
-// with the checks across input blocks (Input Data Errors 17 to 22), stopping at the first
-// that fails. Reads Options, Sections, SoilProfile, PYModifierTable; sets SectionWork.PI.
+// with the checks across input blocks (Input Data Errors 17 to 22, then 92 and 93 for the control
+// data of the further analyses asked for), stopping at the first that fails. Reads Options,
+// Sections, SoilProfile, PYModifierTable and the control data; sets SectionWork.PI.
 #include <algorithm>
 #include <string>
 
+#include "common/analysis_control.h"
 #include "common/constants.h"
 #include "common/options.h"
 #include "common/pile_sections.h"
@@ -49,6 +51,45 @@ void Check_Number_Of_Cycles() {
           "or specify static loading.",
           "Number of cycles of loading = " + Int_Text(Truncated_Count(cycles)), "", ""},
          "INP00028", 128);
+}
+
+// The control data of each further analysis asked for: a head condition, method or
+// distribution that the analysis does not handle (Input Data Error 92), and fewer than two
+// buckling trials, whose thrust step divides by their number less one (93). False after the
+// first that fails.
+bool Further_Analysis_Checks() {
+    const auto& k = FoundationStiffnessControl;
+    const auto& p = PushoverControl;
+    const auto& b = BucklingControl;
+    struct Code {
+        bool asked;
+        int32_t value, last; // the codes handled are 0 to last
+        const char* what;
+    };
+    const Code codes[] = {
+        {Options.b_ComputeKmatrix, k.i_Kmatrix_Method, 2,
+         "computation method of FOUNDATION STIFFNESS"},
+        {Options.b_ComputeKmatrix, k.i_Kmatrix_Distribution, 1,
+         "point distribution method of FOUNDATION STIFFNESS"},
+        {Options.b_ComputePushover, p.i_Pushover_HeadCondition, 2,
+         "pile-head condition of PILE PUSHOVER ANALYSIS DATA"},
+        {Options.b_ComputePushover, p.i_Pushover_Distribution, 2,
+         "deflection distribution of PILE PUSHOVER ANALYSIS DATA"},
+        {Options.b_ComputePileBuckling, b.i_Buckling_HeadCondition, 2,
+         "pile-head condition of PILE BUCKLING ANALYSIS DATA"},
+    };
+    for (const Code& c : codes) {
+        if (c.asked && (c.value < 0 || c.value > c.last)) {
+            Input_Error_Type_Code(c.what, c.value);
+            return false;
+        }
+    }
+    if (Options.b_ComputePileBuckling && b.Num_Buckling_Loads < 2) {
+        Input_Error_Unusable("PILE BUCKLING ANALYSIS DATA", "the number of axial loads",
+                             b.Num_Buckling_Loads);
+        return false;
+    }
+    return true;
 }
 
 // The checks across blocks; false after the first that fails.
@@ -134,7 +175,7 @@ bool Final_Checks(bool ei_only) {
              "INP00022", 122);
         return false;
     }
-    return true;
+    return Further_Analysis_Checks();
 }
 
 } // namespace

@@ -4,18 +4,16 @@
 // unit conversion; a run for bending stiffness only ends after its section phase; otherwise
 // node placement, section analysis, layering correction, p-y curves at requested depths, the
 // load-case loop (each case iterated between the finite-difference solution and a p-y pass
-// until the largest change of deflection is within the tolerance), and the summaries and
-// further analyses after the loop.
+// until the largest change of deflection is within the tolerance, by the set-up and iteration
+// of case_run.h, which the further analyses share), and the summaries and further analyses
+// after the loop.
 //
 // Reads and writes nearly every area: options, soil profile, sections, loading, nodes,
 // section tables, results and the run state (Num_Converged_Cases, rd_MPhi_End_Time).
 #include "engine/run_phases.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
-#include "common/batter_slope.h"
 #include "common/constants.h"
 #include "common/loading.h"
 #include "common/nodes.h"
@@ -26,11 +24,12 @@
 #include "common/run_state.h"
 #include "common/section_tables.h"
 #include "common/soil_profile.h"
-#include "common/text.h"
 #include "common/units.h"
 #include "echo/echo.h"
 #include "engine/case_failures.h"
+#include "engine/case_run.h"
 #include "engine/entry.h"
+#include "engine/further_analyses.h"
 #include "input/block_readers.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
@@ -38,16 +37,12 @@
 #include "output/report.h"
 #include "output/text_file.h"
 #include "pile/node_loads.h"
-#include "pile/nonlinear_ei.h"
 #include "pile/pile_properties.h"
-#include "pile/solver.h"
 #include "results/load_case_report.h"
 #include "results/pile_head_summary.h"
 #include "section/section_driver.h"
 #include "soil/layering_correction.h"
 #include "soil/py_contract.h"
-#include "soil/py_pass.h"
-#include "soil/rock_prepass.h"
 
 namespace tarvo {
 
@@ -130,83 +125,6 @@ void Run_Section_Analysis() {
     Run.rd_MPhi_End_Time = Wall_Clock_Seconds();
 }
 
-// The axial load of the case in the units of the section tables (kips in US customary runs).
-double Axial_Load_For_Sections() {
-    return Options.IUNITS == IUNITS_USCS ? Nodes.rd_Axial_Load / 1000.0 : Nodes.rd_Axial_Load;
-}
-
-// Index j into a thrust list of n ascending levels such that levels j and j + 1 bracket P:
-// 1 at or below the first level, n at or above the last, 0 when the list is empty.
-int32_t Bracketing_Thrust_Index(double p, const double* levels, int32_t n) {
-    if (n <= 0) return 0;
-    if (!(p > levels[0])) return 1;
-    if (p >= levels[n - 1]) return n;
-    int32_t j = 1;
-    while (j < n && levels[j] <= p) ++j;
-    return j;
-}
-
-// The loop's bending-stiffness update. Each node's section is read against that section's own
-// thrust list inside the update; the index passed here is the one of the run's list.
-void Update_Bending_Stiffness() {
-    if (Options.i_Analysis_Type < 3) return;
-    const double p = Axial_Load_For_Sections();
-    const int32_t j = Bracketing_Thrust_Index(p, SectionTables.AxialThrust.begin(),
-                                              SectionTables.Num_AxialThrusts);
-    Update_Nonlinear_EI(j, p);
-}
-
-void Set_Pile_Head_Condition(int32_t k) {
-    if (Options.b_UseLRFD) {
-        Nodes.rd_Axial_Load = Loading.LRFD_Factored_Axial(k);
-        Set_Head_Condition(1, Loading.LRFD_Factored_Shear(k), Loading.LRFD_Factored_Moment(k));
-    } else {
-        const PileHeadLoadingRow& row = Loading.PileHeadLoading(k);
-        Nodes.rd_Axial_Load = row.rd_AxialThrustForce;
-        Set_Head_Condition(row.i_LoadType, row.rd_LoadCondition1, row.rd_LoadCondition2);
-    }
-    Nodes.rd_Tip_Shear = 0.0;
-}
-
-// Node depths, properties, loads and soil movements of case k (steps before the first pass).
-void Set_Up_Case_Nodes(int32_t k) {
-    // The tip is placed at the pile length exactly before any load is computed, so the tip
-    // node's distributed load never depends on rounding of N times L/N.
-    Place_Nodes_Along_Pile(Options.Num_Pile_Increments);
-    for (int32_t i = 1; i <= Nodes.Num_Nodes; ++i) {
-        const double depth = Nodes.Depth_at_Node(i);
-        if (!Options.b_UseLRFD) {
-            const double w = fn_Distributed_Load_at_Depth_X(depth, Loading.i_DistLoad_Profile);
-            Nodes.Load_at_Node(i) = w;
-            Nodes.Dist_Load_at_Node(i) = w;
-        }
-        Get_Pile_Properties_At_Depth(depth);
-        Nodes.EI_at_Node(i) = Nodes.rd_Pile_EI;
-        Nodes.EI_Initial_at_Node(i) = Nodes.rd_Pile_EI;
-    }
-    Assign_Nodes_To_Sections(Nodes.Num_Nodes);
-    Assign_Nodes_To_Layers(Nodes.Num_Nodes);
-    if (Options.b_UseLRFD) Compute_LRFD_Distributed_Loads();
-
-    // Movement of an earlier call or case is never subtracted again.
-    Clear_Soil_Movement_At_Nodes();
-    if (Options.b_UseSoilMovement_ONE && Loading.Num_SoilMovement_Points(0) > 1)
-        Compute_Soil_Movement_At_Nodes(Nodes.Num_Nodes, 0);
-    if (Options.b_UseSoilMovement_ALL && Loading.Num_SoilMovement_Points(k) > 1)
-        Compute_Soil_Movement_At_Nodes(Nodes.Num_Nodes, k);
-}
-
-void Write_Iteration_Line(OutputFile& file, int32_t it, const char* y_label) {
-    const char d = decimal_symbol();
-    std::string line = "Iteration " + I0(it) + ",";
-    line.resize(std::max<std::size_t>(line.size(), 16), ' ');
-    line += y_label + Format_Exponent(Nodes.Deflection_at_Node(1), 12, 4, d) +
-            ", dYmax =" + Format_Exponent(Nodes.dYmax, 12, 4, d) + " at node " +
-            I0(Nodes.i_dYmax_Node) +
-            ", Delta dYmax =" + Format_Exponent(Nodes.Delta_dYmax, 12, 4, d);
-    file.line(line);
-}
-
 // The failed-case steps: the end line of the error, the code cleared, the case reported.
 void Fail_Case(int32_t k, int32_t iterations) {
     const std::string text =
@@ -217,123 +135,88 @@ void Fail_Case(int32_t k, int32_t iterations) {
     Report_Load_Case_Results(k, iterations, false);
 }
 
+// The factored distributed loads of LRFD combination k at the nodes.
+void Set_Factored_Loads(int32_t k) {
+    Nodes.Load_at_Node.fill(0.0);
+    Nodes.Dist_Load_at_Node.fill(0.0);
+    for (int32_t i = 1; i <= Nodes.Num_Nodes; ++i) {
+        const double w = fn_Factored_Load_at_Node(i, k);
+        Nodes.Load_at_Node(i) = w;
+        Nodes.Dist_Load_at_Node(i) = w;
+    }
+}
+
+// A converged case: counted, reported, then its length study (or the zero Line 11). False
+// when the study ends the run.
+bool Complete_Converged_Case(int32_t k, int32_t iterations) {
+    ++Run.Num_Converged_Cases;
+    Write_Lines(RuntimeFile, {"", "The convergence criteria have been met for load case " + I0(k)});
+    // The case report clears its column of the per-section maxima itself.
+    Report_Load_Case_Results(k, iterations, true);
+    if (!Options.b_UseLRFD && Loading.PileHeadLoading(k).b_ComputeTopYvsLength) {
+        Write_Lines(RuntimeFile, {"", "Computing top deflection vs. pile embedment length for "
+                                      "load case " +
+                                          I0(k) + "."});
+        Compute_Ytop_Vs_Pile_Length(k);
+        if (error_set()) return false;
+    } else {
+        Plot_Line_11(k, Options.b_UseLRFD);
+    }
+    Write_Lines(RuntimeFile, {"", "Completed Analysis for Load Case " + I0(k), ""});
+    return true;
+}
+
 // One load case. Returns false when an error ends the run.
 bool Run_Load_Case(int32_t k, double pile_length) {
     Loading.i_Load_Case = k;
     Sections.rd_PileLength = pile_length;
     Run.i_Error_Code = 0;
     Loading.i_DistLoad_Profile = Options.b_UseDistributedLoading_ALL ? k : 0;
-    Set_Up_Case_Nodes(k);
+    Set_Up_Case_Nodes(CaseLoads::Distributed, k);
     if (error_set()) return false;
 
     RuntimeFile.line("Computing lateral response of pile for load number " + I0(k));
     Clear_Warning_Counts();
-    Nodes.Deflection_at_Node.fill(0.0);
-    if (Options.b_UseLRFD) {
-        Nodes.Load_at_Node.fill(0.0);
-        Nodes.Dist_Load_at_Node.fill(0.0);
-        for (int32_t i = 1; i <= Nodes.Num_Nodes; ++i) {
-            const double w = fn_Factored_Load_at_Node(i, k);
-            Nodes.Load_at_Node(i) = w;
-            Nodes.Dist_Load_at_Node(i) = w;
-        }
-    }
-    Preset_Soil_Moduli(RockPrePass::VuggyAndMassive);
-    if (error_set()) return false;
+    if (Options.b_UseLRFD) Set_Factored_Loads(k);
     Set_Pile_Head_Condition(k);
+    if (!Start_Case_Iteration(RockPrePass::VuggyAndMassive, /*first_pass=*/true)) return false;
 
-    if (Options.i_Analysis_Type >= 3 && Options.i_IterationsLimit >= 1) {
-        Update_Bending_Stiffness();
-        if (error_set()) return false;
+    IterationRules rules;
+    rules.first_checks_after_solution = true;
+    rules.logged_case = k;
+    const CaseOutcome out = Iterate_Case(rules);
+    switch (out.end) {
+    case CaseEnd::Error:
+        return false;
+    case CaseEnd::Converged:
+        return Complete_Converged_Case(k, out.iteration);
+    case CaseEnd::NotANumber:
+        Report_Not_A_Number_Result(k, out.iteration);
+        break;
+    case CaseEnd::ExcessiveDeflection:
+        Report_Excessive_Deflection(k);
+        break;
+    case CaseEnd::IterationLimit:
+        // Every head type fails the case in the same order.
+        Report_No_Convergence(k, out.dYmax_min);
+        break;
     }
-
-    // The first pass's error is acted on before the first solution, so that a solver error
-    // cannot overwrite it.
-    PYState.i_Iteration = 1;
-    Compute_PY_For_All_Layers(PYState.i_Iteration);
-    if (error_set()) return false;
-
-    const int32_t limit = Options.i_IterationsLimit;
-    double dYmax_min = 0.0;
-    for (int32_t it = 1; it <= limit; ++it) {
-        Results.rd_Max_Moment = 0.0;
-        Nodes.rd_Max_Total_Stress = 0.0;
-        Results.rd_Max_Shear = 0.0;
-        Solve_Beam_Column(it);
-        if (error_set()) return false;
-        if (std::isnan(Nodes.Deflection_at_Node(1)) || std::isnan(Nodes.dYmax)) {
-            Report_Not_A_Number_Result(k, it);
-            Fail_Case(k, it);
-            return true;
-        }
-        Write_Iteration_Line(RuntimeFile, it, "Y(top) =");
-        dYmax_min = it == 1 ? Nodes.dYmax : std::min(dYmax_min, Nodes.dYmax);
-        if (it >= limit - 4) {
-            if (it == limit - 4) {
-                Write_Lines(ReportFile,
-                            {"", "",
-                             "Analysis Case " + I0(k) + " has failed to converge within " +
-                                 I0(limit) + " iterations.",
-                             "",
-                             "The following lines are a few of the results from the last five "
-                             "iterations.",
-                             ""});
-            }
-            Write_Iteration_Line(ReportFile, it, " Y(top) =");
-        }
-        const bool within = std::fabs(Nodes.dYmax) <= Options.rd_ConvergenceTolerance;
-        if (within && it > 5) {
-            ++Run.Num_Converged_Cases;
-            Write_Lines(RuntimeFile,
-                        {"", "The convergence criteria have been met for load case " + I0(k)});
-            // The case report clears its column of the per-section maxima itself.
-            Report_Load_Case_Results(k, it, true);
-            if (!Options.b_UseLRFD && Loading.PileHeadLoading(k).b_ComputeTopYvsLength) {
-                Write_Lines(RuntimeFile, {"", "Computing top deflection vs. pile embedment "
-                                              "length for load case " +
-                                                  I0(k) + "."});
-                Report_Not_Available("the pile-head deflection against pile length study");
-                return false;
-            }
-            Plot_Line_11(k, Options.b_UseLRFD);
-            Write_Lines(RuntimeFile, {"", "Completed Analysis for Load Case " + I0(k), ""});
-            return true;
-        }
-        if (!within && it > 10 &&
-            std::fabs(Nodes.Deflection_at_Node(1)) >= Options.rd_MaxDeflectionLimit) {
-            Report_Excessive_Deflection(k);
-            Fail_Case(k, it);
-            return true;
-        }
-        PYState.i_Iteration = it;
-        Compute_PY_For_All_Layers(PYState.i_Iteration);
-        if (error_set()) return false;
-        Update_Bending_Stiffness();
-        if (error_set()) return false;
-    }
-    // No convergence within the limit; every head type fails the case in the same order.
-    Report_No_Convergence(k, dYmax_min);
-    Fail_Case(k, limit + 1);
+    Fail_Case(k, out.iteration);
     return true;
 }
 
-// The analyses after the loop that this build does not have end the run with a message.
+// The analyses after the loop. The error code is not tested between them, but an analysis
+// that finds an error recorded before it writes only its zero record.
 void Run_Further_Analyses() {
-    if (Options.b_ComputeKmatrix) {
-        Write_Lines(RuntimeFile, {"", "Computing pile-head stiffness matrix components", ""});
-        Report_Not_Available("the pile-head stiffness matrix analysis");
-        return;
-    }
-    if (Options.b_ComputePushover) {
-        Report_Not_Available("the push-over analysis");
-        return;
-    }
-    Plot_Line_16_None();
-    if (Options.b_ComputePileBuckling) {
-        Report_Not_Available("the pile buckling analysis");
-        return;
-    }
-    Plot_Line_18_None();
+    if (Options.b_ComputeKmatrix) Run_Pile_Head_Stiffness_Matrix();
+    if (Options.b_ComputePushover && !error_set())
+        Compute_Pushover_Analysis();
+    else
+        Plot_Line_16_None();
+    if (Options.b_ComputePileBuckling && !error_set())
+        Compute_Pile_Buckling();
+    else
+        Plot_Line_18_None();
 }
 
 } // namespace
@@ -407,6 +290,8 @@ void Run_Phases() {
     }
 
     Run.Num_Converged_Cases = 0;
+    // A run without load cases gives the further analyses the profile of "ONE".
+    Loading.i_DistLoad_Profile = 0;
     for (int32_t k = 1; k <= Loading.Num_Load_Cases; ++k) {
         if (!Run_Load_Case(k, pile_length)) return;
     }

@@ -2,8 +2,8 @@
 // the deflections of the last solution, by central differences (one-sided at the tip, and for
 // the shear of a head whose deflection and slope are prescribed). At the head it writes back the
 // computed value of the condition that was not prescribed.
-// Reads Nodes (deflections, fictitious nodes, EI, solver scalars, i_SectionAtNode), the
-// prescribed slope of the current load-case row (Loading) and the section records; writes
+// Reads Nodes (deflections, fictitious nodes, EI, solver scalars with the prescribed head slope,
+// i_SectionAtNode) and the section records; writes
 // rd_Slope, rd_Slope_Top, rd_Moment, rd_Shear, rd_Total_Stress, rd_Max_Total_Stress,
 // Pile_Moment_at_Node, rd_Head_Shear / rd_Head_Moment and, through the property lookup,
 // rd_Pile_Width, rd_Pile_Inertia, rd_Pile_Area, rd_Pile_EI, rd_Pile_Dim2.
@@ -11,25 +11,11 @@
 
 #include <cmath>
 
-#include "common/loading.h"
 #include "common/nodes.h"
-#include "common/options.h"
 #include "common/pile_sections.h"
 #include "pile/pile_properties.h"
 
 namespace tarvo {
-
-namespace {
-
-// Prescribed slope of the load-case row in force: the stiffness-matrix case while those cases
-// run, else the current load case.
-double Prescribed_Slope() {
-    const int32_t row = Options.b_Computing_Kmatrix ? Loading.i_Kmatrix_Case : Loading.i_Load_Case;
-    if (row < 1 || row > kMaxLoadRows) return Nodes.rd_Head_Slope;
-    return Loading.PileHeadLoading(row).rd_LoadCondition2;
-}
-
-} // namespace
 
 void Compute_Node_Slope_Moment_Shear(int32_t i_Node) {
     const int32_t n = Nodes.Num_Nodes;
@@ -50,9 +36,11 @@ void Compute_Node_Slope_Moment_Shear(int32_t i_Node) {
         const double M1 = EI(1) * (y0 - 2.0 * y(1) + y(2)) / h2;
         double V1 = EI(1) * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h2 * h) + Q * S1;
         if (Nodes.i_Type_BC == 5) {
-            // Deflection and slope prescribed: the slope is reported as given and the shear
-            // is a one-sided difference of the moment, which does not use node −1.
-            S1 = Prescribed_Slope();
+            // Deflection and slope prescribed: the slope is reported as the solver was given
+            // it (never a load-case row, which a push-over step or a stiffness case does not
+            // own) and the shear is a one-sided difference of the moment, which does not use
+            // node −1.
+            S1 = Nodes.rd_Head_Slope;
             const double M2 = EI(2) * (y(1) - 2.0 * y(2) + y(3)) / h2;
             const double M3 = EI(3) * (y(2) - 2.0 * y(3) + y(4)) / h2;
             V1 = Q * S1 + (4.0 * M2 - 3.0 * M1 - M3) / (2.0 * h);

@@ -1,6 +1,6 @@
 // Slope, bending moment, shear force and combined stress at one node from the deflections of
-// the last solution. Reads the node arrays and solver scalars (Nodes), the prescribed slope of
-// the current load-case row and the section records; writes rd_Slope, rd_Slope_Top,
+// the last solution. Reads the node arrays and solver scalars (Nodes, with the prescribed head
+// slope) and the section records; writes rd_Slope, rd_Slope_Top,
 // rd_Moment, rd_Shear, rd_Total_Stress, rd_Max_Total_Stress, Pile_Moment_at_Node and, at the
 // head, the computed head shear or moment into rd_Head_Shear / rd_Head_Moment.
 #pragma once

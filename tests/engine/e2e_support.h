@@ -82,6 +82,31 @@ inline std::vector<double> plot_values(const std::string& plot_path, const std::
     return {};
 }
 
+/// The values of every plot record whose label (from column 105) begins with `label`; a
+/// record whose fields run past column 104 (Line 15) is matched by its label anywhere.
+inline std::vector<std::vector<double>> plot_records(const std::string& plot_path,
+                                                     const std::string& label) {
+    std::vector<std::vector<double>> records;
+    for (const std::string& line : read_lines(plot_path)) {
+        const std::size_t at = line.find(label);
+        if (at == std::string::npos || at < 104) continue;
+        std::istringstream in(line.substr(0, at));
+        std::vector<double> values;
+        double x = 0.0;
+        while (in >> x) values.push_back(x);
+        records.push_back(values);
+    }
+    return records;
+}
+
+/// `text` with every `from` replaced by `to`.
+inline std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 inline bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }

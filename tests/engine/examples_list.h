@@ -24,6 +24,12 @@ inline constexpr Example kExamples[] = {
     {"lrfd_battered_pipe_pile.dat", "Completed Analysis for Load Case 3"},
     {"bending_stiffness_only.dat",
      "Completed computing nonlinear bending stiffness of EI only section 2"},
+    {"pile_head_stiffness_matrix.dat",
+     "Computing pile response for pile-head stiffness matrix case 20"},
+    {"pushover_pipe_in_soft_clay_si.dat", "Computing pile response for pushover case 12"},
+    {"deflection_against_pile_length.dat",
+     "Computing lateral response of pile for load case number 1, trial length 16"},
+    {"pile_buckling.dat", "Computing lateral response of pile buckling trial 7"},
 };
 
 } // namespace tarvo::testing

@@ -19,21 +19,12 @@ constexpr double kH = 10000.0; // lb
 const double kBeta = std::pow(kEs / (4.0 * kEI), 0.25);
 const double kLength = 8.0 / kBeta;
 
-void Head(int type, double a, double b) {
-    Set_Head_Condition(type, a, b);
-    if (type == 5) {
-        // The reported head slope of type 5 is the prescribed one of the load-case row.
-        Loading.i_Load_Case = 1;
-        Loading.PileHeadLoading(1).rd_LoadCondition2 = b;
-    }
-}
-
 // Solve a fresh uniform pile and evaluate every node; returns the deflections (1..n+1).
 std::vector<double> Solve(int increments, int type, double a, double b, double Q = 0.0) {
     Reset_All();
     Uniform_Pile(increments, kLength, kEI, kEs);
     Nodes.rd_Axial_Load = Q;
-    Head(type, a, b);
+    Set_Head_Condition(type, a, b);
     Solve_Beam_Column(1);
     std::vector<double> y;
     for (int i = 1; i <= Nodes.Num_Nodes + 1; ++i) y.push_back(Nodes.Deflection_at_Node(i));
@@ -131,6 +122,25 @@ TEST(BeamOnElasticFoundation, DeflectionHeadsGiveBackTheShearOfType1) {
     EXPECT_EQ(Nodes.rd_Slope_Top, slope);
 }
 
+// A fixed-head push-over step or stiffness case owns no load-case row: the head slope and the
+// thrust term of the head shear are those the solver was given, whatever row i_Load_Case holds.
+TEST(BeamOnElasticFoundation, DeflectionAndSlopeHeadUsesTheGivenSlopeNotALoadCaseRow) {
+    const double Q = 2.0e5;
+    Solve(100, 5, 0.1, 0.0, Q);
+    Compute_Node_Slope_Moment_Shear(1);
+    const double shear = Nodes.rd_Head_Shear;
+    Loading.i_Load_Case = 3;
+    Loading.PileHeadLoading(3) = {5, 0.1, 0.02, 0.0, false}; // a stale row of another case
+    Compute_Node_Slope_Moment_Shear(1);
+    EXPECT_EQ(Nodes.rd_Slope_Top, 0.0);
+    EXPECT_EQ(Nodes.rd_Head_Shear, shear);
+    // The given slope enters through Q·S: a slope of 0.02 changes the shear by Q·0.02.
+    Nodes.rd_Head_Slope = 0.02;
+    Compute_Node_Slope_Moment_Shear(1);
+    EXPECT_EQ(Nodes.rd_Slope_Top, 0.02);
+    EXPECT_NEAR(Nodes.rd_Head_Shear - shear, Q * 0.02, 1e-9 * Q);
+}
+
 // The one-sided head shear of type 5 is a discretisation difference, not a different answer:
 // with y(2) − y(1) ≈ h·(−2Hβ²/Es), the free head's slope, it is H·(1 − (βh)²), so it tends to
 // the prescribed shear of type 1 as (βh)² when the increments are refined.
@@ -155,7 +165,7 @@ TEST(BeamOnElasticFoundation, DeflectionHeadsCarryTheDistributedLoad) {
         Reset_All();
         Uniform_Pile(100, kLength, kEI, kEs);
         for (int i = 1; i <= Nodes.Num_Nodes; ++i) Nodes.Load_at_Node(i) = 50.0;
-        Head(type, a, b);
+        Set_Head_Condition(type, a, b);
         Solve_Beam_Column(1);
         std::vector<double> y{Nodes.rd_Y_NodeM1, Nodes.rd_Y_Node0};
         for (int i = 1; i <= Nodes.Num_Nodes + 1; ++i) y.push_back(Nodes.Deflection_at_Node(i));
@@ -266,7 +276,7 @@ TEST(Solver, TipShearFromTheCurve) {
             TipShear.Tip_Shear_Deflection(static_cast<long>(j + 1)) = c.curve[j].first;
             TipShear.Tip_Shear_Force(static_cast<long>(j + 1)) = c.curve[j].second;
         }
-        Head(1, 0.0, 0.0);
+        Set_Head_Condition(1, 0.0, 0.0);
         Nodes.Deflection_at_Node(Nodes.Num_Nodes) = c.tip;
         Solve_Beam_Column(1);
         EXPECT_DOUBLE_EQ(Nodes.rd_Tip_Shear, c.expected) << c.what;
@@ -282,7 +292,7 @@ TEST(Solver, OnePointTipShearKeepsItsSignAcrossSolutions) {
     Options.b_UseTipShear = true;
     TipShear.Num_Tip_Shear_Points = 1;
     TipShear.Tip_Shear_Force(1) = 70.0;
-    Head(1, 0.0, 0.0);
+    Set_Head_Condition(1, 0.0, 0.0);
     Nodes.Deflection_at_Node(Nodes.Num_Nodes) = -0.5;
     for (int it = 1; it <= 3; ++it) {
         Nodes.Deflection_at_Node(Nodes.Num_Nodes) = -0.5;
@@ -302,7 +312,7 @@ TEST(Solver, SingularHeadSystemWritesRuntimeError11AndTheDump) {
     ASSERT_TRUE(ReportFile.open(dir.file("report.txt")));
     ASSERT_TRUE(RuntimeFile.open(dir.file("runtime.txt")));
     Uniform_Pile(40, 40.0, 1.0, 0.0);
-    Head(4, 1.0, 0.0);
+    Set_Head_Condition(4, 1.0, 0.0);
     // The state of an earlier solution: deflections, measure, head system and its solution.
     for (int i = 1; i <= Nodes.Num_Nodes + 1; ++i) Nodes.Deflection_at_Node(i) = 0.125;
     Nodes.dYmax = 0.25;
