@@ -5,7 +5,7 @@
 // section records, the soil layer depths; writes Num_Nodes, rd_Increment_Length, Depth_at_Node,
 // Vert_Depth_at_Node, i_SectionAtNode, i_TopNodeInSection, i_BottomNodeInSection (Nodes),
 // i_TopNodeInLayer, i_BottomNodeInLayer (SoilProfile) and rd_Pile_Width, rd_Pile_Inertia,
-// rd_Pile_Area, rd_Pile_EI, rd_Pile_Dim2 (Nodes).
+// rd_Pile_Area, rd_Pile_EI, rd_Pile_Dim2 (Nodes), and the pile memo (DepthMemos.Pile).
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,11 @@
 // Soil property lookups at a vertical depth below the pile head: friction angle, epsilon-50,
 // the J factor of soft clay, and the average effective unit weight and average undrained
-// shear strength from the ground surface down to the depth.
+// shear strength from the ground surface down to the depth; and the scope of the memo of the
+// lookups by depth, with the memo of the soil results that these lookups, the strength lookups
+// and the group-action multipliers share.
 // Reads the soil property table and unit-weight profile (SoilProfile), rd_PileLength and
-// rd_Increment_Length; on failure writes the error message and the error code.
+// rd_Increment_Length; on failure writes the error message and the error code; writes the
+// soil memo (DepthMemos.Soil).
 #pragma once
 
 #include <cstdint>
