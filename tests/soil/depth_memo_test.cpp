@@ -39,12 +39,8 @@ class DepthMemo : public SoilTest {
     // with a top k of 0 (both written back by their criteria); a group-action table with a step.
     void Build() {
         Pile(24.0, 600.0);
+        Two_Sections(300.0);
         auto& S = Sections;
-        S.Num_Sections = 2;
-        S.Num_SectionDepths = 4;
-        S.SectionDepth(2, 1) = 300.0;
-        S.SectionDepth(1, 2) = 300.0;
-        S.SectionDepth(2, 2) = 600.0;
         for (int e = 1; e <= 2; ++e) {
             S.SectionWidth(e, 2) = e == 1 ? 24.0 : 30.0;
             S.SectionInertia(e, 2) = S.SectionModulus(e, 2) = S.SectionArea(e, 2) = 1.0;
