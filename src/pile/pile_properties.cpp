@@ -405,6 +405,23 @@ void Release_Pile_Property_Memo() {
     DepthMemos.Pile.armed = false;
 }
 
+namespace {
+
+/// The values at depth x computed and kept (out of line, so that the kept answer stays short).
+[[gnu::noinline]] void Compute_And_Keep_Pile_Properties(double x) {
+    auto& M = DepthMemos.Pile;
+    const bool dim2 = Compute_Pile_Properties_At_Depth(x);
+    auto& s = M.claim(x);
+    s.value[kWidth] = Nodes.rd_Pile_Width;
+    s.value[kInertia] = Nodes.rd_Pile_Inertia;
+    s.value[kArea] = Nodes.rd_Pile_Area;
+    s.value[kEI] = Nodes.rd_Pile_EI;
+    s.value[kDim2] = Nodes.rd_Pile_Dim2;
+    s.held = dim2 ? 1u << kDim2 : 0u;
+}
+
+} // namespace
+
 void Get_Pile_Properties_At_Depth(double x) {
     auto& M = DepthMemos.Pile;
     if (!M.armed) {
@@ -419,14 +436,7 @@ void Get_Pile_Properties_At_Depth(double x) {
         if (s->held & (1u << kDim2)) Nodes.rd_Pile_Dim2 = s->value[kDim2];
         return;
     }
-    const bool dim2 = Compute_Pile_Properties_At_Depth(x);
-    auto& s = M.claim(x);
-    s.value[kWidth] = Nodes.rd_Pile_Width;
-    s.value[kInertia] = Nodes.rd_Pile_Inertia;
-    s.value[kArea] = Nodes.rd_Pile_Area;
-    s.value[kEI] = Nodes.rd_Pile_EI;
-    s.value[kDim2] = Nodes.rd_Pile_Dim2;
-    s.held = dim2 ? 1u << kDim2 : 0u;
+    Compute_And_Keep_Pile_Properties(x);
 }
 
 } // namespace tarvo

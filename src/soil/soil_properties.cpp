@@ -201,13 +201,19 @@ void check_soil_memo() {
     M.arm(changed, overflow);
 }
 
+/// Result q at depth x computed and kept (out of line, so that the kept answer of memoised()
+/// stays short).
+template <class Compute> [[gnu::noinline]] double kept(SoilMemoValue q, double x, Compute compute) {
+    const double v = compute();
+    Soil_Memo_Keep(q, x, v);
+    return v;
+}
+
 /// Result q at depth x, kept in the memo while a scope is open.
 template <class Compute> double memoised(SoilMemoValue q, double x, Compute compute) {
     double v = 0.0;
     if (Soil_Memo_Find(q, x, v)) return v;
-    v = compute();
-    Soil_Memo_Keep(q, x, v);
-    return v;
+    return kept(q, x, compute);
 }
 
 } // namespace

@@ -335,6 +335,16 @@ int32_t Soil_Layer_Class(int32_t i_Layer, double value_at_interface) {
 
 namespace {
 
+/// The strength computed, and kept with the interface flag it set (out of line, so that the
+/// kept answer of memoised_strength stays short).
+[[gnu::noinline]] double kept_strength(double X, bool hb, SoilMemoValue value_q,
+                                       SoilMemoValue flag_q) {
+    const double v = strength_at_depth(X, hb);
+    Soil_Memo_Keep(value_q, X, v);
+    Soil_Memo_Keep(flag_q, X, PYState.b_AtNode ? 1.0 : 0.0);
+    return v;
+}
+
 /// A strength lookup through the memo: the value and the interface flag it set are kept
 /// together.
 double memoised_strength(double X, bool hb) {
@@ -345,10 +355,7 @@ double memoised_strength(double X, bool hb) {
         PYState.b_AtNode = flag != 0.0;
         return v;
     }
-    v = strength_at_depth(X, hb);
-    Soil_Memo_Keep(value_q, X, v);
-    Soil_Memo_Keep(flag_q, X, PYState.b_AtNode ? 1.0 : 0.0);
-    return v;
+    return kept_strength(X, hb, value_q, flag_q);
 }
 
 } // namespace
