@@ -171,6 +171,13 @@ template <uint32_t Values, uint32_t SlotBits, uint32_t PrintCapacity> struct Dep
     }
 };
 
+/// tan(t), cos(t) and cos(t + π/4) of the angle t asked last (its bit pattern in `key`).
+struct SlopeTrigMemo {
+    uint64_t key;
+    bool valid;
+    double tan_t, cos_t, cos_t_quarter;
+};
+
 /// Pile properties at a depth along the pile: width, inertia, area, EI, second width (held
 /// only where the lookup sets it).
 inline constexpr uint32_t kPileMemoValues = 5;
@@ -182,6 +189,9 @@ struct DepthMemoArea {
     DepthMemo<kPileMemoValues, 10, 512> Pile;
     // Layers (3 x 40), points (8 columns of 80), group-action table (3 x 80), scalars.
     DepthMemo<kSoilMemoValues, 10, 1152> Soil;
+    // The sloping-ground factors of the soft clays at every node take these of the one
+    // effective slope angle of the run: a pure function of the angle, never stale.
+    SlopeTrigMemo SlopeTrig;
 };
 
 inline constinit DepthMemoArea DepthMemos{};

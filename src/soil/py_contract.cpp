@@ -3,6 +3,7 @@
 #include "soil/py_contract.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "common/batter_slope.h"
@@ -140,18 +141,6 @@ void Write_PY_Table_Row(double y, double p) {
     ReportFile.line("  " + table_value(y) + "      " + table_value(p));
 }
 
-bool PY_Print_Mode() {
-    return Options.i_PrintPYCurves != 0;
-}
-
-double PY_Depth_Along_Pile(int32_t i) {
-    return Nodes.Depth_at_Node(i);
-}
-
-double PY_Vertical_Depth(int32_t i) {
-    return PY_Print_Mode() ? PYState.XPYOutputDepth(i) : Nodes.Vert_Depth_at_Node(i);
-}
-
 double PY_Equivalent_Depth(int32_t i_Layer, double xv, double above_head_tolerance) {
     const auto& SP = SoilProfile;
     double z = xv - SP.rd_Ground_Depth;
@@ -162,6 +151,20 @@ double PY_Equivalent_Depth(int32_t i_Layer, double xv, double above_head_toleran
             z = xv - SP.XLayerTop(1);
     }
     return z;
+}
+
+const SlopeTrigMemo& PY_Slope_Trig(double t) {
+    auto& m = DepthMemos.SlopeTrig;
+    uint64_t key;
+    std::memcpy(&key, &t, sizeof key);
+    if (!m.valid || m.key != key) {
+        m.tan_t = std::tan(t);
+        m.cos_t = std::cos(t);
+        m.cos_t_quarter = std::cos(t + 0.7853981633974483);
+        m.key = key;
+        m.valid = true;
+    }
+    return m;
 }
 
 double PY_Direction_Value(int32_t i) {
