@@ -9,19 +9,15 @@
 // load cases alone give that time). And one p-y pass on the large pile.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
+#include "bench_folder.h"
 #include "common/nodes.h"
 #include "engine/entry.h"
 #include "soil/py_pass.h"
 #include "soil/rock_prepass.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kSoftClayLayers = R"(2
 1 0.0 15.0
@@ -141,26 +137,7 @@ std::string With_Further(std::string text, const Further& further) {
     return text.insert(text.size() - 4, further.blocks); // before "END\n"
 }
 
-class RunFolder {
-  public:
-    explicit RunFolder(const std::string& input) {
-        std::random_device rd;
-        path_ = fs::temp_directory_path() / ("tarvo-bench-" + std::to_string(rd()));
-        fs::create_directories(path_);
-        previous_ = fs::current_path();
-        fs::current_path(path_);
-        std::ofstream("in.dat") << input;
-        std::ofstream("NAMES.DAT") << "in.dat\nout.txt\nplot.txt\nrun.txt\n";
-    }
-    ~RunFolder() {
-        fs::current_path(previous_);
-        fs::remove_all(path_);
-    }
-
-  private:
-    fs::path path_;
-    fs::path previous_;
-};
+using tarvo::bench::RunFolder;
 
 void Run(benchmark::State& state, const std::string& input) {
     RunFolder folder(input);

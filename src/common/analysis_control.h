@@ -50,8 +50,8 @@ struct BucklingControlArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline FoundationStiffnessControlArea FoundationStiffnessControl;
-inline PushoverControlArea PushoverControl;
-inline BucklingControlArea BucklingControl;
+inline constinit FoundationStiffnessControlArea FoundationStiffnessControl;
+inline constinit PushoverControlArea PushoverControl;
+inline constinit BucklingControlArea BucklingControl;
 
 } // namespace tarvo

@@ -14,6 +14,6 @@ struct BatterSlopeArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline BatterSlopeArea BatterSlope;
+inline constinit BatterSlopeArea BatterSlope;
 
 } // namespace tarvo

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/fixed_array.h"
+#include "common/fixed_text.h"
 
 namespace tarvo {
 
@@ -14,7 +15,7 @@ inline constexpr int32_t kSoilTypeFrozenSoil = 18; // "Frz Soil": no p-y criteri
 
 struct ConstantsArea {
     // Ten-character soil-type codes, compared as eight characters.
-    Array1<std::string, kNumSoilTypeCodes> SoilTypeCode;
+    Array1<FixedText<10>, kNumSoilTypeCodes> SoilTypeCode;
     int32_t i_Analysis_Type_EIOnly = 2;
     int32_t i_Analysis_Type_Full = 3;
     Array1<int32_t, 17> KindCode;
@@ -24,7 +25,7 @@ struct ConstantsArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline ConstantsArea Constants;
+inline constinit ConstantsArea Constants;
 
 /// Fill the constant tables; the entry calls this at the start of every call.
 void Fill_Constant_Tables();

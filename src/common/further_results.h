@@ -74,9 +74,9 @@ struct BucklingResultsArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline StiffnessMatrixResultsArea StiffnessMatrixResults;
-inline PushoverResultsArea Pushover_Results;
-inline LengthStudyResultsArea LengthStudyResults;
-inline BucklingResultsArea BucklingResults;
+inline constinit StiffnessMatrixResultsArea StiffnessMatrixResults;
+inline constinit PushoverResultsArea Pushover_Results;
+inline constinit LengthStudyResultsArea LengthStudyResults;
+inline constinit BucklingResultsArea BucklingResults;
 
 } // namespace tarvo

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "common/fixed_array.h"
+#include "common/fixed_text.h"
 
 namespace tarvo {
 
@@ -74,7 +74,7 @@ struct LoadingArea {
     Array2<double, kNumLRFDLoadTypes, kMaxLRFDCombinations> LRFD_Load_Factor;
     Array1<double, kMaxLRFDCombinations> LRFD_RF_Moment;
     Array1<double, kMaxLRFDCombinations> LRFD_RF_Shear;
-    Array1<std::string, kMaxLRFDCombinations> LRFD_Combination_Name;
+    Array1<FixedText<kTextLineLength>, kMaxLRFDCombinations> LRFD_Combination_Name;
     // Thrust list of the LRFD combinations (filled by the LRFD loading echo): the distinct
     // factored axial forces over the moment resistance factors, ascending, in kips (US
     // customary) or kN; and the position of each combination's own value in it.
@@ -101,6 +101,6 @@ struct LoadingArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline LoadingArea Loading;
+inline constinit LoadingArea Loading;
 
 } // namespace tarvo

@@ -6,9 +6,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "common/fixed_array.h"
+#include "common/fixed_text.h"
 #include "common/loading.h"
 
 namespace tarvo {
@@ -72,12 +72,12 @@ struct NodeArea {
     double rd_Max_Total_Stress = 0.0;
 
     // Unfactored LRFD distributed loads per load type at the nodes, and the type names.
-    Array1<std::string, kNumLRFDLoadTypes> LRFD_Load_Type_Name;
+    Array1<FixedText<30>, kNumLRFDLoadTypes> LRFD_Load_Type_Name;
     Array2<double, kMaxNodes, kNumLRFDLoadTypes> LRFD_Dist_Load_at_Node;
 
     void reset() { reset_in_place(*this); }
 };
 
-inline NodeArea Nodes;
+inline constinit NodeArea Nodes;
 
 } // namespace tarvo

@@ -3,15 +3,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "common/fixed_array.h"
+#include "common/fixed_text.h"
 
 namespace tarvo {
 
 struct OptionsArea {
-    int32_t IUNITS = 0;           // 1 US customary, 2 SI, 3 generic; 0 when not named
-    int32_t i_Analysis_Type = 0;  // 2 bending stiffness only, 3 full analysis; 0 not named
+    int32_t IUNITS = 0;          // 1 US customary, 2 SI, 3 generic; 0 when not named
+    int32_t i_Analysis_Type = 0; // 2 bending stiffness only, 3 full analysis; 0 not named
     bool b_UseLRFD = false;
     bool b_ComputeKmatrix = false;
     bool b_ComputePushover = false;
@@ -43,7 +43,7 @@ struct OptionsArea {
     bool b_ComputeInteraction = false;
     int32_t i_Interaction_Code = 0; // 1 "AASHTO", 2 "ACI318", 3 "Eurocode2"
     // The five title lines of the TITLE block, 256 characters each.
-    Array1<std::string, 5> Title_Line;
+    Array1<FixedText<kTextLineLength>, 5> Title_Line;
 
     // True once the stored input is in internal units (inches and pounds, or SI as read).
     bool b_Units_Converted = false;
@@ -51,6 +51,6 @@ struct OptionsArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline OptionsArea Options;
+inline constinit OptionsArea Options;
 
 } // namespace tarvo

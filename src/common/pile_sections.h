@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "common/fixed_array.h"
+#include "common/fixed_text.h"
 #include "common/section_tables.h"
 
 namespace tarvo {
@@ -142,8 +142,8 @@ struct PileSection {
     bool b_CircularRebar = false;
     bool b_Tapered = false;
     bool b_DefaultTensileStrength = false;
-    std::string AISCSectionName = std::string(kSectionTextLength, ' ');
-    std::string AISCSectionType = std::string(kSectionTextLength, ' ');
+    FixedText<kSectionTextLength> AISCSectionName;
+    FixedText<kSectionTextLength> AISCSectionType;
 };
 
 struct PileSectionsArea {
@@ -164,6 +164,6 @@ struct PileSectionsArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline PileSectionsArea Sections;
+inline constinit PileSectionsArea Sections;
 
 } // namespace tarvo

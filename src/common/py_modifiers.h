@@ -21,6 +21,6 @@ struct PYModifierTableArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline PYModifierTableArea PYModifierTable;
+inline constinit PYModifierTableArea PYModifierTable;
 
 } // namespace tarvo

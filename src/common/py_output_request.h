@@ -28,6 +28,6 @@ struct PYOutputArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline PYOutputArea PYOutput;
+inline constinit PYOutputArea PYOutput;
 
 } // namespace tarvo

@@ -27,6 +27,6 @@ struct PYStateArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline PYStateArea PYState;
+inline constinit PYStateArea PYState;
 
 } // namespace tarvo

@@ -26,16 +26,17 @@ struct ResultsArea {
     Array1<double, kMaxLoadCases> Max_Moment_of_Case;
     Array1<double, kMaxLoadCases> Max_Shear_of_Case;
 
-    // Moment and shear of every node in every case, as computed.
-    Array2<double, kMaxNodes, kMaxLoadCases> Moment_Node_Case;
-    Array2<double, kMaxNodes, kMaxLoadCases> Shear_Node_Case;
+    // Moment and shear of every node in every case, as computed. The per-case tables are
+    // marked arrays: each call clears only the block the previous calls wrote.
+    MarkedArray2<double, kMaxNodes, kMaxLoadCases> Moment_Node_Case;
+    MarkedArray2<double, kMaxNodes, kMaxLoadCases> Shear_Node_Case;
 
     // Signed moment and shear of largest magnitude of each pile section in each case, and
     // the node where each was found (0: the section holds no node).
-    Array2<double, kMaxSections, kMaxLoadCases> Max_Moment_Sect_Case;
-    Array2<double, kMaxSections, kMaxLoadCases> Max_Shear_Sect_Case;
-    Array2<int32_t, kMaxSections, kMaxLoadCases> i_Node_Max_Moment_Sect_Case;
-    Array2<int32_t, kMaxSections, kMaxLoadCases> i_Node_Max_Shear_Sect_Case;
+    MarkedArray2<double, kMaxSections, kMaxLoadCases> Max_Moment_Sect_Case;
+    MarkedArray2<double, kMaxSections, kMaxLoadCases> Max_Shear_Sect_Case;
+    MarkedArray2<int32_t, kMaxSections, kMaxLoadCases> i_Node_Max_Moment_Sect_Case;
+    MarkedArray2<int32_t, kMaxSections, kMaxLoadCases> i_Node_Max_Shear_Sect_Case;
 
     // Pile-head deflection, slope, moment and shear of each stiffness-matrix case (the
     // load-case report seeds them with the values of the load cases).
@@ -103,6 +104,6 @@ struct ResultsArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline ResultsArea Results;
+inline constinit ResultsArea Results;
 
 } // namespace tarvo

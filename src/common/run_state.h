@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "common/fixed_array.h"
+#include "common/fixed_text.h"
 
 namespace tarvo {
 
@@ -14,13 +14,13 @@ inline constexpr int32_t kMaxWarningCodes = 10000;
 inline constexpr std::size_t kFileNameLength = 256;
 
 struct RunStateArea {
-    std::string Decimal_Mode = "POINT";  // "COMMA" or "POINT" (5 characters)
-    std::string Version_Text = "1.0.0      "; // 11 characters, printed after "Version "
-    std::string Input_Data_File_Name = std::string(kFileNameLength, ' ');
-    std::string Output_Report_File_Name = std::string(kFileNameLength, ' ');
-    std::string Plot_Output_File_Name = std::string(kFileNameLength, ' ');
-    std::string Run_Message_File_Name = std::string(kFileNameLength, ' ');
-    std::string Input_File_Tag = std::string(8, ' ');
+    FixedText<5> Decimal_Mode = "POINT";             // "COMMA" or "POINT"
+    FixedText<11> Version_Text = "1.0.0      ";      // printed after "Version "
+    FixedText<kFileNameLength> Input_Data_File_Name; // blank until the names file is read
+    FixedText<kFileNameLength> Output_Report_File_Name;
+    FixedText<kFileNameLength> Plot_Output_File_Name;
+    FixedText<kFileNameLength> Run_Message_File_Name;
+    FixedText<8> Input_File_Tag;
     double rd_Start_Time = 0.0;
     double rd_MPhi_End_Time = 0.0;
     int32_t Num_Converged_Cases = 0;
@@ -29,16 +29,19 @@ struct RunStateArea {
     // failures of the soil and rock property lookups.
     int32_t i_Error_Code = 0;
 
-    // Warning register: entry k counts warnings of code -k, never above 10000.
-    Array1<int32_t, kMaxWarningCodes> i_Warning_Count;
+    // Warning register: entry k counts warnings of code -k, never above 10000. Marked, so that
+    // clearing it and looking for counted codes covers only the codes recorded so far.
+    MarkedArray1<int32_t, kMaxWarningCodes> i_Warning_Count;
     int32_t Num_Warnings = 0;
 
     void reset() { reset_in_place(*this); }
 };
 
-inline RunStateArea Run;
+inline constinit RunStateArea Run;
 
 /// The decimal symbol of the output report file and the runtime message file.
-inline char decimal_symbol() { return Run.Decimal_Mode == "COMMA" ? ',' : '.'; }
+inline char decimal_symbol() {
+    return Run.Decimal_Mode == "COMMA" ? ',' : '.';
+}
 
 } // namespace tarvo

@@ -30,6 +30,6 @@ struct SectionTablesArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline SectionTablesArea SectionTables;
+inline constinit SectionTablesArea SectionTables;
 
 } // namespace tarvo

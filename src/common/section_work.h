@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/fixed_array.h"
+#include "common/fixed_text.h"
 #include "common/section_tables.h"
 
 namespace tarvo {
@@ -221,17 +223,47 @@ struct SectionWorkArea {
     CurvePointTable MC_TensStrain;
 
     // Unit words of the section report (8 characters, written trimmed).
-    std::string UnitLabel_SecLength = std::string(8, ' ');
-    std::string UnitLabel_SecStress = std::string(8, ' ');
-    std::string UnitLabel_SecForce = std::string(8, ' ');
-    std::string UnitLabel_SecCurvature = std::string(8, ' ');
-    std::string UnitLabel_SecArea = std::string(8, ' ');
-    std::string UnitLabel_SecInertia = std::string(8, ' ');
-    std::string UnitLabel_SecEI = std::string(8, ' ');
+    FixedText<8> UnitLabel_SecLength;
+    FixedText<8> UnitLabel_SecStress;
+    FixedText<8> UnitLabel_SecForce;
+    FixedText<8> UnitLabel_SecCurvature;
+    FixedText<8> UnitLabel_SecArea;
+    FixedText<8> UnitLabel_SecInertia;
+    FixedText<8> UnitLabel_SecEI;
+
+    // Capacities, prestress, report layout and curve results of the moment-curvature analysis.
+    double rd_CrackingLoad = 0.0;      // axial tension that cracks the concrete (negative)
+    double rd_NetConcreteArea = 0.0;   // concrete area of the cracking load
+    double rd_PrestressForce = 0.0;    // initial prestressing force (lb or kN)
+    double rd_PrestressLoss = 0.0;     // fraction of loss of prestress
+    std::string_view MnEstimate_Label; // the PCI moment equation used for the estimate
+    // Columns of the moment-curvature table: codes left to right (0 for none), width, gap.
+    Array1<int32_t, 14> MC_Column_Codes;
+    int32_t MC_Column_Width = 0;
+    int32_t MC_Column_Gap = 0;
+    // Component stresses of each point (k, r), and the smallest bar strain (kind 3).
+    CurvePointTable MC_ConcreteStress;
+    CurvePointTable MC_BarStress;
+    CurvePointTable MC_MinBarStrain;
+    CurvePointTable MC_CasingStress;
+    CurvePointTable MC_CoreStress;
+    CurvePointTable MC_ConfinedStress;
+    CurvePointTable MC_CoverStress;
+    // Run-message marks of each point: cracking ('C'), yield ('Y' or 'Z'), tension control
+    // ('T'); blank otherwise.
+    Array2<char, kMaxMPhiPoints, kMaxThrusts> MC_CrackMark;
+    Array2<char, kMaxMPhiPoints, kMaxThrusts> MC_YieldMark;
+    Array2<char, kMaxMPhiPoints, kMaxThrusts> MC_TensionMark;
+    // Per curve: its points, the nominal moment capacity and the compression-edge strain at
+    // which it was taken.
+    Array1<int32_t, kMaxThrusts> MC_NumPoints;
+    Array1<double, kMaxThrusts> MC_MomentCapacity;
+    Array1<double, kMaxThrusts> MC_CapacityStrain;
+    bool b_StopCurve = false;
 
     void reset() { reset_in_place(*this); }
 };
 
-inline SectionWorkArea SectionWork;
+inline constinit SectionWorkArea SectionWork;
 
 } // namespace tarvo

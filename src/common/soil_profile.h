@@ -70,6 +70,6 @@ struct SoilProfileArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline SoilProfileArea SoilProfile;
+inline constinit SoilProfileArea SoilProfile;
 
 } // namespace tarvo

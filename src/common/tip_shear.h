@@ -19,6 +19,6 @@ struct TipShearArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline TipShearArea TipShear;
+inline constinit TipShearArea TipShear;
 
 } // namespace tarvo

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "common/fixed_array.h"
+#include "common/fixed_text.h"
 
 namespace tarvo {
 
@@ -13,23 +13,23 @@ inline constexpr int32_t IUNITS_USCS = 1;
 inline constexpr int32_t IUNITS_SI = 2;
 
 struct UnitLabelsArea {
-    std::string UnitLabel_Depth = "  ";
-    std::string UnitLabel_Diameter = "  ";
-    std::string UnitLabel_Deflection = "   ";
-    std::string UnitLabel_Force = "   ";
-    std::string UnitLabel_Stress = "    ";
-    std::string UnitLabel_Cohesion = "    ";
-    std::string UnitLabel_LineLoad = "     ";
-    std::string UnitLabel_UnitWeight = "     ";
-    std::string UnitLabel_Subgrade = "     ";
-    std::string UnitLabel_Moment = "     ";
-    std::string UnitLabel_MomentKip = "        ";
-    std::string UnitLabel_Slash = " ";
-    std::string UnitLabel_Dash = " ";
+    FixedText<2> UnitLabel_Depth;
+    FixedText<2> UnitLabel_Diameter;
+    FixedText<3> UnitLabel_Deflection;
+    FixedText<3> UnitLabel_Force;
+    FixedText<4> UnitLabel_Stress;
+    FixedText<4> UnitLabel_Cohesion;
+    FixedText<5> UnitLabel_LineLoad;
+    FixedText<5> UnitLabel_UnitWeight;
+    FixedText<5> UnitLabel_Subgrade;
+    FixedText<5> UnitLabel_Moment;
+    FixedText<8> UnitLabel_MomentKip;
+    FixedText<1> UnitLabel_Slash;
+    FixedText<1> UnitLabel_Dash;
 
     void reset() { reset_in_place(*this); }
 };
 
-inline UnitLabelsArea UnitLabels;
+inline constinit UnitLabelsArea UnitLabels;
 
 } // namespace tarvo

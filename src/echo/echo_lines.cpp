@@ -11,19 +11,6 @@
 
 namespace tarvo {
 
-void Echo_Real_Line(std::string_view label, double value, std::string_view unit) {
-    Write_Label(label);
-    Write_Real_Field(value, 12);
-    End_With_Unit(unit);
-}
-
-void End_With_Unit(std::string_view unit) {
-    if (is_blank(unit))
-        End_Report_Line();
-    else
-        Write_Trimmed_Text(trim(unit));
-}
-
 void Echo_Integer_Line(std::string_view label, int32_t value, int32_t width) {
     Write_Label(label);
     Write_Integer_Field(value, width);

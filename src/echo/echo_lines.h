@@ -1,20 +1,15 @@
-// Line helpers shared by the echo writers: labelled values with "= " at column 56 and number
-// texts in the fewest columns. Message blocks go through Write_Lines and Write_Message_Both
-// of the report primitives.
+// Line helpers shared by the echo writers: labelled integers and texts with "= " at column 56
+// and number texts in the fewest columns. Labelled real values (`Echo_Real_Line`,
+// `End_With_Unit`) and message blocks are report primitives (output/report.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "output/report.h"
+
 namespace tarvo {
-
-/// Label, "= " at column 56, the value in 12 columns, then a blank and the trimmed unit (no
-/// blank when the unit is blank); ends the line.
-void Echo_Real_Line(std::string_view label, double value, std::string_view unit = {});
-
-/// Ends the open line with a blank and the trimmed unit, or without when the unit is blank.
-void End_With_Unit(std::string_view unit);
 
 /// Label, "= " at column 56 and the integer right-aligned in `width` columns; ends the line.
 void Echo_Integer_Line(std::string_view label, int32_t value, int32_t width = 12);

@@ -64,7 +64,7 @@ bool Is_Directory(const std::string& path) {
 // until the input data or a phase of the run overwrites it.
 void Reset_Call_State() {
     Run.i_Error_Code = 0;
-    Run.i_Warning_Count.fill(0);
+    Run.i_Warning_Count.clear_written(); // every count 0; only codes recorded before are touched
     Run.Num_Warnings = 0;
     const std::string blank_name(kFileNameLength, ' ');
     Run.Input_Data_File_Name = blank_name;
@@ -106,7 +106,7 @@ bool Read_Names_File() {
         return false;
     }
     struct NameLine {
-        std::string* name;
+        FixedText<kFileNameLength>* name;
         int error_number;
         const char* text;
         const char* tag; // nullptr: the code is stored directly
@@ -136,7 +136,7 @@ bool Read_Names_File() {
     }
     std::fclose(names);
 
-    const std::pair<const std::string*, const char*> blank_checks[4] = {
+    const std::pair<const FixedText<kFileNameLength>*, const char*> blank_checks[4] = {
         {&Run.Input_Data_File_Name,
          "Input data filename information corrupted. No analysis was performed."},
         {&Run.Output_Report_File_Name,
@@ -160,7 +160,7 @@ bool Read_Names_File() {
 // Runtime Error 1 naming it; what was opened is closed at the end of the run.
 bool Open_Run_Files() {
     struct RunFile {
-        const std::string* name;
+        const FixedText<kFileNameLength>* name;
         const char* what;
     };
     const RunFile files[4] = {{&Run.Input_Data_File_Name, "input data file"},
@@ -265,8 +265,10 @@ int32_t End_Of_Run() {
     if (status != 0) return status;
     if (warnings_counted) {
         if (Run.Num_Warnings >= 2) return -300;
-        for (int32_t k = 1; k <= kMaxWarningCodes; ++k)
-            if (Run.i_Warning_Count(k) > 0) return -k;
+        const auto& counts = Run.i_Warning_Count;
+        const auto last = static_cast<int32_t>(counts.written_extent());
+        for (int32_t k = 1; k <= last; ++k)
+            if (counts.value(k) > 0) return -k;
     }
     return 0;
 }

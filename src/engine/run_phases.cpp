@@ -221,13 +221,14 @@ void Run_Further_Analyses() {
 
 } // namespace
 
+// Every entry is zero afterwards; only the block earlier calls wrote is touched.
 void Clear_Result_Tables() {
-    Results.Max_Moment_Sect_Case.fill(0.0);
-    Results.Max_Shear_Sect_Case.fill(0.0);
-    Results.i_Node_Max_Moment_Sect_Case.fill(0);
-    Results.i_Node_Max_Shear_Sect_Case.fill(0);
-    Results.Moment_Node_Case.fill(0.0);
-    Results.Shear_Node_Case.fill(0.0);
+    Results.Max_Moment_Sect_Case.clear_written();
+    Results.Max_Shear_Sect_Case.clear_written();
+    Results.i_Node_Max_Moment_Sect_Case.clear_written();
+    Results.i_Node_Max_Shear_Sect_Case.clear_written();
+    Results.Moment_Node_Case.clear_written();
+    Results.Shear_Node_Case.clear_written();
 }
 
 void Reset_Phase_Call_State() {

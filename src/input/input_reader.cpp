@@ -2,6 +2,7 @@
 // each keyword line to the reader of its block, then builds the list of axial thrust levels.
 // Writes the program-wide input data areas through the block readers; writes progress lines to
 // the runtime message file and error blocks to the report and runtime message files.
+#include "common/constants.h"
 #include "common/options.h"
 #include "common/pile_sections.h"
 #include "common/text.h"
@@ -78,10 +79,12 @@ void Read_Input_Data() {
 
     Check_Option_Limits_After_End();
     if (error_set()) return;
-    // LRFD runs take the list that the echo of the LRFD loads builds. A run with input
-    // interaction thrusts gets the conventional list too, so that no run works through an
-    // empty or stale list.
-    if (Sections.Num_Sections > 0 && !Options.b_UseLRFD) Build_Axial_Thrust_List();
+    // LRFD runs take the list that the echo of the LRFD loads builds; a run for bending
+    // stiffness only writes no such echo and takes its AXIAL THRUST LOADING list, LRFD or not.
+    // A run with input interaction thrusts gets the conventional list too, so that no run
+    // works through an empty or stale list.
+    const bool ei_only = Options.i_Analysis_Type == Constants.i_Analysis_Type_EIOnly;
+    if (Sections.Num_Sections > 0 && (!Options.b_UseLRFD || ei_only)) Build_Axial_Thrust_List();
 }
 
 } // namespace tarvo

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fixed_text.h"
+
 namespace tarvo {
 
 class LineSource {
@@ -90,6 +92,13 @@ bool Read_Values(const std::vector<ValueTarget>& targets);
 /// One text read: the whole next line, cut or padded to the 256-character buffer. At the end
 /// of the file records Input Data Error 91 and returns false.
 bool Read_Text_Line(std::string& buffer);
+/// The same, into a fixed-length text of the data areas (cut or padded to its length).
+template <std::size_t N> bool Read_Text_Line(FixedText<N>& buffer) {
+    std::string line;
+    if (!Read_Text_Line(line)) return false;
+    buffer = line;
+    return true;
+}
 
 /// True when the 256-character buffer holds exactly `keyword` from column 1, trailing blanks
 /// ignored (leading blanks, case and any other character count).

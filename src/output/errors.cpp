@@ -348,9 +348,12 @@ void Record_Warning(int32_t warning_code) {
 }
 
 void Report_Warning_Summary() {
+    // Codes above the register's mark were never recorded: their counts are 0.
+    const auto& counts = Run.i_Warning_Count;
+    const auto last = static_cast<int32_t>(counts.written_extent());
     int32_t counted = 0;
-    for (int32_t k = 1; k <= kMaxWarningCodes; ++k)
-        if (Run.i_Warning_Count(k) > 0) ++counted;
+    for (int32_t k = 1; k <= last; ++k)
+        if (counts.value(k) > 0) ++counted;
     Run.Num_Warnings = counted;
     if (counted == 0) {
         Write_Lines(ReportFile,
@@ -358,8 +361,8 @@ void Report_Warning_Summary() {
         return;
     }
     Write_Report_Heading("Summary of Warning Messages");
-    for (int32_t k = 1; k <= kMaxWarningCodes; ++k) {
-        const int32_t count = Run.i_Warning_Count(k);
+    for (int32_t k = 1; k <= last; ++k) {
+        const int32_t count = counts.value(k);
         if (count <= 0) continue;
         Write_Lines(
             ReportFile,
@@ -370,7 +373,7 @@ void Report_Warning_Summary() {
 }
 
 void Clear_Warning_Counts() {
-    Run.i_Warning_Count.fill(0);
+    Run.i_Warning_Count.clear_written();
 }
 
 void Input_Error_Capacity(std::string_view block, long long count, long long capacity) {

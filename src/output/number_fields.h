@@ -8,10 +8,20 @@
 // Write_Real_Field has its own "Not-a-Number" rule).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace tarvo {
+
+// In-place writers: each writes its form into `out`, which has room for `width` characters,
+// and returns the number written, always max(width, 0). They allocate nothing; the report and
+// plot writers put their fields straight into the line being composed.
+std::size_t Put_Integer(char* out, int64_t value, int width);
+std::size_t Put_Fixed(char* out, double value, int width, int decimals, char decimal = '.');
+std::size_t Put_Exponent(char* out, double value, int width, int digits, char decimal = '.');
+std::size_t Put_Real_Field(char* out, double value, int width, char decimal);
+std::size_t Put_Not_Finite(char* out, double value, int width);
 
 /// Iw: the integer right-aligned in `width` characters.
 std::string Format_Integer(int64_t value, int width);

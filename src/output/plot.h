@@ -1,10 +1,14 @@
 // Records of the plot output file: integers in 5 characters, reals as ES15.7 with a decimal
 // point in every run, and the label from column 105 (or, for records whose label follows
 // their fields directly, after two blanks). Not-finite values are spelled NaN, Inf, -Inf.
+//
+// A record is written as it is built: each field goes straight into the plot file's open line,
+// and the label ends the line. Build a record in one expression,
+// `Plot_Record().real(x).integer(n).label(text)`, with nothing else written to the plot file
+// between its first field and its label.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace tarvo {
@@ -20,10 +24,6 @@ class PlotRecord {
     void label(std::string_view label);
     /// Write the record with its label right after the fields and `gap` blanks.
     void label_after(std::string_view label, int gap = 2);
-    const std::string& fields() const { return fields_; }
-
-  private:
-    std::string fields_;
 };
 
 /// Start a plot record.

@@ -138,6 +138,19 @@ void Write_Label(std::string_view label) {
     ReportFile.write("= ");
 }
 
+void Echo_Real_Line(std::string_view label, double value, std::string_view unit) {
+    Write_Label(label);
+    Write_Real_Field(value, 12);
+    End_With_Unit(unit);
+}
+
+void End_With_Unit(std::string_view unit) {
+    if (is_blank(unit))
+        End_Report_Line();
+    else
+        Write_Trimmed_Text(trim(unit));
+}
+
 namespace {
 
 template <typename Lines> void write_lines(OutputFile& file, const Lines& lines) {

@@ -32,6 +32,13 @@ void Set_Unit_Labels(int32_t iunits);
 /// The line stays open for the value.
 void Write_Label(std::string_view label);
 
+/// Label, "= " at column 56, the value in 12 columns (`Write_Real_Field`), then a blank and the
+/// trimmed unit (no blank when the unit is blank); ends the line.
+void Echo_Real_Line(std::string_view label, double value, std::string_view unit = {});
+
+/// Ends the open line with a blank and the trimmed unit, or without when the unit is blank.
+void End_With_Unit(std::string_view unit);
+
 /// Write whole lines to a file, "" being an empty line. An open line is continued by the first
 /// line (so a leading "" only ends it). A runtime message file or report that is not open yet
 /// sends the lines to standard error instead (messages due before the run's files are open).

@@ -28,6 +28,10 @@ class OutputFile {
 
     /// Append text to the open line (opening one when none is).
     void write(std::string_view text);
+    /// Append `width` characters to the open line (opening one when none is) and return where
+    /// they start, for a number field written in place (number_fields.h). Valid until the next
+    /// call on this file.
+    char* append_field(std::size_t width);
     /// Append text and end the line.
     void line(std::string_view text = {});
     /// End the open line, or write an empty line when no line is open.
@@ -42,7 +46,11 @@ class OutputFile {
     void flush();
 
   private:
+    void use_large_buffer();
+
     std::FILE* file_ = nullptr;
+    // The stream's buffer of a regular file: a report or plot file goes out in a few writes.
+    char buffer_[16384];
     std::string path_;
     std::string current_;
     bool open_line_ = false;

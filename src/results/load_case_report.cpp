@@ -309,9 +309,9 @@ void write_output_summary(int32_t k, int32_t iterations, int32_t zero_points) {
 
 /// Keep the signed value of largest magnitude of a section; the first node of the section in
 /// the sweep (node table still 0) stores unconditionally, so every section with nodes has one.
-void keep_section_max(Array2<double, kMaxSections, kMaxLoadCases>& value,
-                      Array2<int32_t, kMaxSections, kMaxLoadCases>& node, int32_t s, int32_t k,
-                      double x, int32_t i) {
+void keep_section_max(MarkedArray2<double, kMaxSections, kMaxLoadCases>& value,
+                      MarkedArray2<int32_t, kMaxSections, kMaxLoadCases>& node, int32_t s,
+                      int32_t k, double x, int32_t i) {
     if (node(s, k) == 0 || std::fabs(x) > std::fabs(value(s, k))) {
         value(s, k) = x;
         node(s, k) = i;

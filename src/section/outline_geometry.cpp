@@ -63,10 +63,6 @@ void Delete_Clipped_Point(int32_t j, int32_t& m) {
 
 } // namespace
 
-int32_t Slice_Count() {
-    return std::clamp(SectionWork.Num_Slices, 1, kMaxSlices);
-}
-
 void Rotate_Points(const PointList& Source, PointList& Target, int32_t n) {
     Rotate_Points(Source.X, Source.Y, Target, n);
 }

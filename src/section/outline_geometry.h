@@ -3,6 +3,7 @@
 // the slice that holds an ordinate.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "common/section_work.h"
@@ -37,7 +38,10 @@ double fn_Circular_Segment_Area(double D, double h);
 /// for an ordinate outside the frame.
 int32_t fn_FindSliceY(double Yreal);
 
-/// Slices in the model: `Num_Slices` kept within the slice tables.
-int32_t Slice_Count();
+/// Slices in the model: `Num_Slices` kept within the slice tables. Inline: the slice loops of
+/// every force evaluation read it.
+inline int32_t Slice_Count() {
+    return std::clamp(SectionWork.Num_Slices, 1, kMaxSlices);
+}
 
 } // namespace tarvo

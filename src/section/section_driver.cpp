@@ -1,8 +1,10 @@
 // The section analysis driver: for the section in `Sections.i_CurrentSection` it makes the
-// fixed settings, sets the component kind and the steel shape constants, the unit words and
-// the thrust list, and dispatches the section by its type. After a section's tables are
-// filled it keeps the thrust list they were filled at, so that every reader of the tables
-// (bending-stiffness update, load-case loop, LRFD checks) reads a section against its own
+// fixed settings, sets the component kind and the steel shape constants, the unit words, runs
+// the set-up block of the reinforced, prestressed and steel types (work area, dimension block,
+// bars, capacities or strands), chooses the thrust list, and dispatches the section by its
+// type: moment-curvature analysis, elastic, elastic-plastic or input curves. After a section's
+// tables are filled it keeps the thrust list they were filled at, so that every reader of the
+// tables (bending-stiffness update, load-case loop, LRFD checks) reads a section against its own
 // thrusts even when a later input-curve section replaces `AxialThrust`.
 //
 // Reads the section record, Options (IUNITS, b_UseLRFD), AxialThrust and the LRFD thrust
@@ -21,6 +23,9 @@
 #include "common/units.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
+#include "section/material_checks.h"
+#include "section/moment_curvature.h"
+#include "section/section_blocks.h"
 #include "section/section_driver.h"
 
 namespace tarvo {
@@ -139,7 +144,10 @@ void Set_Section_Unit_Words() {
 // are copied; a count outside the table is refused.
 bool Choose_Thrust_List() {
     auto& w = SectionWork;
-    const bool lrfd = Options.b_UseLRFD;
+    // The LRFD list is built by the echo of the LRFD loads, which a run for bending stiffness
+    // only does not write: such a run takes the thrusts of its AXIAL THRUST LOADING block.
+    const bool lrfd =
+        Options.b_UseLRFD && Options.i_Analysis_Type != Constants.i_Analysis_Type_EIOnly;
     const int32_t n = lrfd ? Loading.Num_LRFD_Thrusts : SectionTables.Num_AxialThrusts;
     for (int32_t r = 1; r <= kMaxThrusts; ++r)
         w.Section_Thrust(r) = lrfd ? Loading.LRFD_Thrust_List(r) : SectionTables.AxialThrust(r);
@@ -191,20 +199,24 @@ void Compute_Section_Properties() {
     w.b_CircularBars = sec.b_CircularRebar;
     w.b_RectangularBars = sec.b_RectangularRebar;
     Set_Section_Unit_Words();
+    w.rd_LoadingAngle = 0.0; // every section is analysed at loading angle 0
     w.i_OuterRegion = 1;
     w.i_ConcreteLaw = 2;
     w.rd_fc = sec.rd_ConcreteFc;
     sec.rd_NomAxialCompCapacity = 0.0;
     sec.rd_NomAxialTensCapacity = 0.0;
 
-    if (type < 11 || type > 13) {
-        Report_Not_Available("moment-curvature analysis of section type " +
-                             Format_Integer_Minimal(type));
-        return;
+    const bool moment_curvature = type < 11 || type > 13;
+    if (moment_curvature) {
+        // Set-up block of the type: work area, dimension block, bars, capacities or strands.
+        if (!fn_Section_Dimensions_Usable() || !fn_Section_Data_Usable()) return;
+        if (!Set_Up_Section_Block()) return;
+        if (error_set()) return;
     }
 
     if (!Choose_Thrust_List()) return;
 
+    int32_t mode = 1;
     switch (type) {
     case 11:
         Compute_Elastic_Section_MEI(q);
@@ -212,8 +224,11 @@ void Compute_Section_Properties() {
     case 12:
         Compute_Elastic_Plastic_Section(q);
         break;
-    default:
+    case 13:
         Compute_Input_MEI_Section();
+        break;
+    default:
+        Compute_Moment_Curvature(mode);
         break;
     }
     if (error_set()) return;

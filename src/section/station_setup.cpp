@@ -2,8 +2,8 @@
 // the section work data (kind, dimensions, outlines, bars, cover, materials, units); writes
 // `rd_Depth`, `rd_Width`, `rd_LoadingAngle`, `Rotation_Matrix`, the built and turned outlines,
 // `Turned_Bars`, `rd_Ymin`, `rd_Ymax`, `rd_SliceThickness`, `SliceY`, the slice areas and
-// centres (through the slice routines), the concrete constants and, for sections without
-// strands, the prestrain state.
+// centres (through the slice routines), the concrete constants and the prestrain state
+// (computed from the slices for sections with strands, none otherwise).
 #include "section/station_setup.h"
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "output/number_fields.h"
 #include "section/material_checks.h"
 #include "section/outline_geometry.h"
+#include "section/prestress_losses.h"
 #include "section/section_driver.h"
 #include "section/section_kind.h"
 #include "section/slices.h"
@@ -154,7 +155,9 @@ void Initialize_EI_Vars(double Angle, int32_t ConcreteLaw) {
     Compute_Concrete_Constants(ConcreteLaw);
     if (error_set()) return;
 
-    if (w.i_BarLaw < 4) {
+    if (w.i_BarLaw >= 4) {
+        Calc_Bending_Strains_Due_To_Prestressing();
+    } else {
         w.rd_ConcretePrestrain = 0.0;
         w.rd_StrandPrestrain = 0.0;
         w.rd_StrandSteelArea = 0.0;

@@ -8,8 +8,9 @@
 namespace tarvo {
 
 /// Prepare the section in hand for the loading angle `Angle` (radians) with the section's
-/// concrete law. Sections without strands get no prestrain; a section with strands keeps the
-/// prestrain state set for it. Failure only through the error code.
+/// concrete law. Sections without strands get no prestrain; a section with strands gets the
+/// prestrain state after losses from its slices (Runtime Errors 14 and 15). Failure only
+/// through the error code.
 void Initialize_EI_Vars(double Angle, int32_t ConcreteLaw);
 
 /// `rd_Ec`, `rd_ft`, `rd_eps0`, `rd_eps_cr` and `rd_SteelStressLimit` from `rd_fc`, `rd_fy`

@@ -24,7 +24,7 @@ struct LayeringArea {
     void reset() { reset_in_place(*this); }
 };
 
-inline LayeringArea Layering;
+inline constinit LayeringArea Layering;
 
 /// Soil-type codes (indices of SoilTypeCode) that the integral and the correction tell apart.
 namespace layer_code {

@@ -36,6 +36,15 @@ TEST(NumberFields, FixedExponentAndIntegerForms) {
         {Format_Exponent(1e5, 5, 2), "*****"},
         {Format_Exponent(1.0, 9, 2, ','), " 1,00E+00"},
         {Format_Exponent(1.5, 80, 70), "    1.5" + std::string(69, '0') + "E+00"}, // wide field
+        // Digits are those of the exact binary value: 1234.56785 is 1234.5678499999..., and
+        // exact ties round to even.
+        {Format_Exponent(1234.56785, 15, 7), "  1.2345678E+03"},
+        {Format_Exponent(1.00000005, 15, 7), "  1.0000000E+00"},
+        {Format_Exponent(0.15, 7, 0), " 1.E-01"},
+        {Format_Exponent(2.675, 9, 2), " 2.67E+00"},
+        {Format_Exponent(1.25, 8, 1), " 1.2E+00"},
+        {Format_Exponent(-9.999999951, 15, 7), " -1.0000000E+01"},
+        {Format_Exponent(5e-324, 15, 7), "  4.9406565-324"},
         {Format_Integer(-42, 5), "  -42"},
         {Format_Integer(123456, 5), "*****"},
         {Format_Integer_Minimal(-10000), "-10000"},

@@ -147,8 +147,7 @@ TEST_F(SectionDriver, NoUnitSystemWritesNoUnitWordsAndDoesNotScale) {
 }
 
 // Kind and sequence codes; the strong-axis H shapes take half the flange width as their half
-// dimension. The moment-curvature types are not analysed in this build: the run ends with
-// the section type named.
+// dimension.
 TEST_F(SectionDriver, KindTableAndSteelShapes) {
     struct Case {
         int32_t type;
@@ -184,7 +183,6 @@ TEST_F(SectionDriver, KindTableAndSteelShapes) {
         Compute_Section_Properties();
         EXPECT_EQ(SectionWork.i_SectionSequence, c.sequence) << c.type;
         EXPECT_EQ(SectionWork.i_SectionKind, c.kind) << c.type;
-        EXPECT_EQ(tarvo::Run.i_Error_Code, 192) << c.type;
         if (c.kind == 9) { // pipe: pi/4 (12^2 - 11^2), half 6
             EXPECT_NEAR(SectionWork.rd_SteelSecArea, 3.141592653589793 / 4.0 * 23.0, 1e-12);
             EXPECT_DOUBLE_EQ(SectionWork.rd_SteelSecHalfDepth, 6.0);
@@ -195,11 +193,6 @@ TEST_F(SectionDriver, KindTableAndSteelShapes) {
             EXPECT_DOUBLE_EQ(SectionWork.rd_SteelSecE, 29.0e6);
         }
     }
-    bool named = false;
-    for (const auto& l : report())
-        named =
-            named || l.find("moment-curvature analysis of section type 18") != std::string::npos;
-    EXPECT_TRUE(named);
 }
 
 // Types 11 to 13 keep the previous section's kind; a type that nothing analyses is refused.

@@ -45,6 +45,19 @@ class SectionFiles : public RunFilesTest {
         return fields + std::string(104 - fields.size(), ' ') + label;
     }
 
+    /// A US customary run with the section analysis' unit words set, as the driver sets them
+    /// for a section: kips, ksi, in, sq. in., in-kip.
+    static void us_section_words() {
+        Options.IUNITS = IUNITS_USCS;
+        auto& w = SectionWork;
+        w.i_SecUnits = IUNITS_USCS;
+        w.UnitLabel_SecForce = "kips    ";
+        w.UnitLabel_SecStress = "ksi     ";
+        w.UnitLabel_SecLength = "in      ";
+        w.UnitLabel_SecArea = "sq. in. ";
+        UnitLabels.UnitLabel_MomentKip = "in-kip  ";
+    }
+
     /// The thrust list of the run (AxialThrust), in kips or kN.
     static void set_thrusts(std::initializer_list<double> values) {
         SectionTables.Num_AxialThrusts = static_cast<int32_t>(values.size());

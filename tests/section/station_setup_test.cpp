@@ -1,6 +1,6 @@
 // Station set-up: outlines and bars turned by the loading angle, the slice frame of round,
 // outline and H sections, outline kinds 10 and 11 cut by their polygons, the core centre of
-// a hollow square, and the prestrain of sections without strands.
+// a hollow square, and the prestrain of sections with and without strands.
 #include <cmath>
 
 #include "section_model_fixture.h"
@@ -86,11 +86,17 @@ TEST_F(StationSetup, PrestrainOnlyForStrandedSections) {
     EXPECT_EQ(w.rd_ConcretePrestrain, 0.0);
     EXPECT_EQ(w.rd_StrandPrestrain, 0.0);
     EXPECT_EQ(w.rd_StrandSteelArea, 0.0);
-    w.i_BarLaw = 5; // strands keep the prestress state set for them
-    w.rd_ConcretePrestrain = 0.0004, w.rd_StrandPrestrain = -0.005;
+    // Strands: the state after losses from the slices, 4 strands of 1 in^2 at 28000 ksi:
+    // eps_s = -(1 - 0.25)(224 kips)/(4 x 28000) = -0.0015.
+    w.i_BarLaw = 5;
+    w.i_SecUnits = IUNITS_USCS;
+    w.rd_Es = 28000.0;
+    w.rd_PrestressForce = 224000.0;
+    w.rd_PrestressLoss = 0.25;
     set_up();
-    EXPECT_EQ(w.rd_ConcretePrestrain, 0.0004);
-    EXPECT_EQ(w.rd_StrandPrestrain, -0.005);
+    EXPECT_NEAR(w.rd_StrandSteelArea, 4.0, 1e-12);
+    EXPECT_NEAR(w.rd_StrandPrestrain, -0.0015, 1e-15);
+    EXPECT_GT(w.rd_ConcretePrestrain, 0.0);
 }
 
 } // namespace
