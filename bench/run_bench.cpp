@@ -6,7 +6,7 @@
 // 10 cases) with its rock pre-pass alone. And the further analyses on the typical pile, each at
 // 20 cases, steps or trials (the length study at the 19 lengths the ground at the head allows)
 // after one load case, to compare their time per solved case with the load cases' (1 and 20
-// load cases alone give that time).
+// load cases alone give that time). And one p-y pass on the large pile.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "bench_folder.h"
 #include "common/nodes.h"
 #include "engine/entry.h"
+#include "soil/py_pass.h"
 #include "soil/rock_prepass.h"
 
 namespace {
@@ -228,6 +229,26 @@ void BM_MassiveRockPrePass(benchmark::State& state) {
 
 BENCHMARK(BM_MassiveRockRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MassiveRockPrePass)->Unit(benchmark::kMicrosecond);
+
+// One p-y pass after a solution (501 nodes in two soft clays, and in sand over stiff clay), on
+// the state the large run leaves behind: the pass of every iteration of every case.
+void PY_Pass(benchmark::State& state, const char* layers) {
+    RunFolder folder(Input_Text(500, 1, layers));
+    if (tarvo::Run_Analysis(10003, 1) != 0) state.SkipWithError("the run failed");
+    for (auto _ : state) {
+        tarvo::Compute_PY_For_All_Layers(2);
+        benchmark::DoNotOptimize(tarvo::Nodes.Es_at_Node(tarvo::Nodes.Num_Nodes));
+    }
+}
+void BM_PYPassSoftClays(benchmark::State& state) {
+    PY_Pass(state, kSoftClayLayers);
+}
+void BM_PYPassSandOverStiffClay(benchmark::State& state) {
+    PY_Pass(state, kSandOverStiffClayLayers);
+}
+
+BENCHMARK(BM_PYPassSoftClays)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PYPassSandOverStiffClay)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "common/analysis_control.h"
 #include "common/batter_slope.h"
 #include "common/constants.h"
+#include "common/depth_memo.h"
 #include "common/further_results.h"
 #include "common/loading.h"
 #include "common/nodes.h"
@@ -30,10 +31,10 @@ constexpr bool kTriviallyDestructible = (std::is_trivially_destructible_v<Areas>
 
 static_assert(
     kTriviallyDestructible<FoundationStiffnessControlArea, PushoverControlArea, BucklingControlArea,
-                           BatterSlopeArea, ConstantsArea, LoadingArea, NodeArea, OptionsArea,
-                           PileSectionsArea, PYModifierTableArea, PYOutputArea, PYStateArea,
-                           ResultsArea, RunStateArea, SectionTablesArea, SectionWorkArea,
-                           SoilProfileArea, TipShearArea, UnitLabelsArea>,
+                           BatterSlopeArea, ConstantsArea, DepthMemoArea, LoadingArea, NodeArea,
+                           OptionsArea, PileSectionsArea, PYModifierTableArea, PYOutputArea,
+                           PYStateArea, ResultsArea, RunStateArea, SectionTablesArea,
+                           SectionWorkArea, SoilProfileArea, TipShearArea, UnitLabelsArea>,
     "a program-wide data area must hold no heap member");
 
 } // namespace tarvo

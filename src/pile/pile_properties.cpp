@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "common/batter_slope.h"
+#include "common/depth_memo.h"
 #include "common/nodes.h"
 #include "common/pile_sections.h"
 #include "common/soil_profile.h"
@@ -305,12 +306,19 @@ void Assign_PY_Output_Depths_To_Layers(int32_t n) {
     Assign_Depths_To_Layers(n);
 }
 
-void Get_Pile_Properties_At_Depth(double x) {
+namespace {
+
+// Values of the pile-property memo.
+enum PileValue : uint32_t { kWidth, kInertia, kArea, kEI, kDim2 };
+
+/// The lookup itself: the values at depth x into the node scalars; false when the second width
+/// was left as it was.
+bool Compute_Pile_Properties_At_Depth(double x) {
     const int32_t count = Depth_Count();
     if (count < 1) {
         // No pile sections: no property to report rather than a read before the table.
         Nodes.rd_Pile_Width = Nodes.rd_Pile_Inertia = Nodes.rd_Pile_Area = Nodes.rd_Pile_EI = 0.0;
-        return;
+        return false;
     }
     auto take_entry = [](int32_t j) {
         Nodes.rd_Pile_Width = Entry(Sections.SectionWidth, j);
@@ -327,14 +335,14 @@ void Get_Pile_Properties_At_Depth(double x) {
     }
     if (j == 0 || count < 2 || x == D(count)) {
         take_entry(count);
-        return;
+        return false;
     }
     const double length = D(j) - D(j - 1);
     // At an entry, or above a first section of no length (nothing to interpolate over), the
     // entry's own values apply: at a section boundary the bottom values of the upper section.
     if (x == D(j) || length == 0.0) {
         take_entry(j);
-        return;
+        return false;
     }
     const double f = (x - D(j - 1)) / length;
     auto lerp = [&](const Array2<double, 2, kMaxSections>& column) {
@@ -360,6 +368,75 @@ void Get_Pile_Properties_At_Depth(double x) {
     Nodes.rd_Pile_Area = area;
     Nodes.rd_Pile_Inertia = inertia;
     Nodes.rd_Pile_EI = ei;
+    return true;
+}
+
+} // namespace
+
+void Check_Pile_Property_Memo() {
+    auto& M = DepthMemos.Pile;
+    PrintCheck check(M.print);
+    check.add(Sections.Num_SectionDepths);
+    const int32_t count = Depth_Count();
+    for (int32_t j = 1; j <= count; ++j) {
+        check.add(Entry(Sections.SectionDepth, j));
+        check.add(Entry(Sections.SectionWidth, j));
+        check.add(Entry(Sections.SectionDim2, j));
+        check.add(Entry(Sections.SectionInertia, j));
+        check.add(Entry(Sections.SectionModulus, j));
+        check.add(Entry(Sections.SectionArea, j));
+    }
+    // The shape rules read the section records of entries 2 to count (section j / 2).
+    for (int32_t s = 1; s <= count / 2; ++s) {
+        const PileSection& sec = Sections.PileSections(s);
+        check.add(sec.i_SectionType);
+        check.add(sec.i_ElasticShape);
+        for (double v : {sec.rd_ElasticModulus, sec.rd_Diameter, sec.rd_WidthTop,
+                         sec.rd_WidthBottom, sec.rd_DepthTop, sec.rd_DepthBottom, sec.rd_AreaTop,
+                         sec.rd_AreaBottom, sec.rd_InertiaTop, sec.rd_InertiaBottom})
+            check.add(v);
+    }
+    bool overflow = false;
+    const bool changed = check.finish(overflow);
+    M.arm(changed, overflow);
+}
+
+void Release_Pile_Property_Memo() {
+    DepthMemos.Pile.armed = false;
+}
+
+namespace {
+
+/// The values at depth x computed and kept (out of line, so that the kept answer stays short).
+[[gnu::noinline]] void Compute_And_Keep_Pile_Properties(double x) {
+    auto& M = DepthMemos.Pile;
+    const bool dim2 = Compute_Pile_Properties_At_Depth(x);
+    auto& s = M.claim(x);
+    s.value[kWidth] = Nodes.rd_Pile_Width;
+    s.value[kInertia] = Nodes.rd_Pile_Inertia;
+    s.value[kArea] = Nodes.rd_Pile_Area;
+    s.value[kEI] = Nodes.rd_Pile_EI;
+    s.value[kDim2] = Nodes.rd_Pile_Dim2;
+    s.held = dim2 ? 1u << kDim2 : 0u;
+}
+
+} // namespace
+
+void Get_Pile_Properties_At_Depth(double x) {
+    auto& M = DepthMemos.Pile;
+    if (!M.armed) {
+        Compute_Pile_Properties_At_Depth(x);
+        return;
+    }
+    if (const auto* s = M.find(x)) {
+        Nodes.rd_Pile_Width = s->value[kWidth];
+        Nodes.rd_Pile_Inertia = s->value[kInertia];
+        Nodes.rd_Pile_Area = s->value[kArea];
+        Nodes.rd_Pile_EI = s->value[kEI];
+        if (s->held & (1u << kDim2)) Nodes.rd_Pile_Dim2 = s->value[kDim2];
+        return;
+    }
+    Compute_And_Keep_Pile_Properties(x);
 }
 
 } // namespace tarvo

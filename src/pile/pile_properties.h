@@ -5,7 +5,7 @@
 // section records, the soil layer depths; writes Num_Nodes, rd_Increment_Length, Depth_at_Node,
 // Vert_Depth_at_Node, i_SectionAtNode, i_TopNodeInSection, i_BottomNodeInSection (Nodes),
 // i_TopNodeInLayer, i_BottomNodeInLayer (SoilProfile) and rd_Pile_Width, rd_Pile_Inertia,
-// rd_Pile_Area, rd_Pile_EI, rd_Pile_Dim2 (Nodes).
+// rd_Pile_Area, rd_Pile_EI, rd_Pile_Dim2 (Nodes), and the pile memo (DepthMemos.Pile).
 #pragma once
 
 #include <cstdint>
@@ -29,7 +29,14 @@ void Assign_Nodes_To_Layers(int32_t n);
 void Assign_PY_Output_Depths_To_Layers(int32_t n);
 
 /// Width, second width, inertia, area and bending stiffness of the pile at depth x along it.
+/// While its memo is armed, a depth asked before gives the values found then.
 void Get_Pile_Properties_At_Depth(double x);
+
+/// Arm the memo of Get_Pile_Properties_At_Depth for the depth table and section records as
+/// they are now (a new generation when they changed since the last check); release it.
+/// Between the two, nothing that the lookup reads may change.
+void Check_Pile_Property_Memo();
+void Release_Pile_Property_Memo();
 
 /// Straight line through (x1, y1) and (x2, y2); a level line when y1 equals y2.
 void Compute_Line_Coefficients(double x1, double x2, double y1, double y2, double& slope,

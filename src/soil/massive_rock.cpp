@@ -99,12 +99,13 @@ std::string depth_line(std::string_view label, double depth) {
 bool poisson_ratio(int32_t L, double xv, double& nu) {
     const auto& SP = SoilProfile;
     const int32_t T = 2 * L - 1, B = 2 * L;
-    const std::string top = depth_line("Top depth of layer         = ,", SP.XSoilPoint(T));
-    const std::string bottom = depth_line("Bottom depth of layer      = ,", SP.XSoilPoint(B));
+    // The message lines, written only when a check fails.
+    auto top = [&] { return depth_line("Top depth of layer         = ,", SP.XSoilPoint(T)); };
+    auto bottom = [&] { return depth_line("Bottom depth of layer      = ,", SP.XSoilPoint(B)); };
     if (xv < SP.XSoilPoint(T) || xv > SP.XSoilPoint(B)) {
         input_error(83, {"The nodal point depth is out-of-range for Poisson's ratio for layer " +
                              layer_text(L) + ".",
-                         "", top, bottom, depth_line("Nodal point depth of layer = ,", xv),
+                         "", top(), bottom(), depth_line("Nodal point depth of layer = ,", xv),
                          "Please revise the input data for this layer.", ""});
         return false;
     }
@@ -113,7 +114,7 @@ bool poisson_ratio(int32_t L, double xv, double& nu) {
         input_error(84, {"The depth range for Poisson's ratio is less than or equal to zero for "
                          "layer " +
                              layer_text(L),
-                         top, bottom, "", "Please revise the input data for this layer.", ""});
+                         top(), bottom(), "", "Please revise the input data for this layer.", ""});
         return false;
     }
     nu = SP.PoissonRatio(T) +

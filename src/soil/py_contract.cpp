@@ -3,6 +3,7 @@
 #include "soil/py_contract.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "common/batter_slope.h"
@@ -25,6 +26,7 @@
 #include "pile/node_loads.h"
 #include "pile/pile_properties.h"
 #include "soil/py_pass.h"
+#include "soil/soil_properties.h"
 
 namespace tarvo {
 
@@ -47,6 +49,17 @@ double multiplier_at(double x, const Array1<double, kMaxPYModifierPoints>& V) {
     if (x == X(n)) return V(r);
     if (x == X(r)) return (r < n && X(r + 1) == X(r)) ? V(r + 1) : V(r);
     return V(r - 1) + (V(r) - V(r - 1)) * (x - X(r - 1)) / (X(r) - X(r - 1));
+}
+
+/// A multiplier through the memo; without group action it is 1 at once, nothing to keep.
+double memoised_multiplier(SoilMemoValue q, double x,
+                           const Array1<double, kMaxPYModifierPoints>& V) {
+    if (!Options.b_UsePYModifiers) return 1.0;
+    double v = 0.0;
+    if (Soil_Memo_Find(q, x, v)) return v;
+    v = multiplier_at(x, V);
+    Soil_Memo_Keep(q, x, v);
+    return v;
 }
 
 bool is_si() {
@@ -110,10 +123,10 @@ void report_error_23(int32_t j, double d) {
 } // namespace
 
 double fn_pMult_at_Depth_X(double rd_X) {
-    return multiplier_at(rd_X, PYModifierTable.PMultiplier);
+    return memoised_multiplier(SoilMemoValue::PMult, rd_X, PYModifierTable.PMultiplier);
 }
 double fn_yMult_at_Depth_X(double rd_X) {
-    return multiplier_at(rd_X, PYModifierTable.YMultiplier);
+    return memoised_multiplier(SoilMemoValue::YMult, rd_X, PYModifierTable.YMultiplier);
 }
 
 void Write_PY_Table_Heading(int32_t iunits) {
@@ -128,18 +141,6 @@ void Write_PY_Table_Row(double y, double p) {
     ReportFile.line("  " + table_value(y) + "      " + table_value(p));
 }
 
-bool PY_Print_Mode() {
-    return Options.i_PrintPYCurves != 0;
-}
-
-double PY_Depth_Along_Pile(int32_t i) {
-    return Nodes.Depth_at_Node(i);
-}
-
-double PY_Vertical_Depth(int32_t i) {
-    return PY_Print_Mode() ? PYState.XPYOutputDepth(i) : Nodes.Vert_Depth_at_Node(i);
-}
-
 double PY_Equivalent_Depth(int32_t i_Layer, double xv, double above_head_tolerance) {
     const auto& SP = SoilProfile;
     double z = xv - SP.rd_Ground_Depth;
@@ -150,6 +151,20 @@ double PY_Equivalent_Depth(int32_t i_Layer, double xv, double above_head_toleran
             z = xv - SP.XLayerTop(1);
     }
     return z;
+}
+
+const SlopeTrigMemo& PY_Slope_Trig(double t) {
+    auto& m = DepthMemos.SlopeTrig;
+    uint64_t key;
+    std::memcpy(&key, &t, sizeof key);
+    if (!m.valid || m.key != key) {
+        m.tan_t = std::tan(t);
+        m.cos_t = std::cos(t);
+        m.cos_t_quarter = std::cos(t + 0.7853981633974483);
+        m.key = key;
+        m.valid = true;
+    }
+    return m;
 }
 
 double PY_Direction_Value(int32_t i) {

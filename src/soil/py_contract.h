@@ -10,6 +10,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/depth_memo.h"
+#include "common/nodes.h"
+#include "common/options.h"
+#include "common/py_state.h"
+
 namespace tarvo {
 
 /// p-multiplier at vertical depth rd_X below the pile head (1 without group action).
@@ -30,16 +35,26 @@ void Compute_PY_Output_Curves();
 // ---- Helpers of the p-y routines ----
 
 /// True in print mode (curves listed at the requested depths).
-bool PY_Print_Mode();
+inline bool PY_Print_Mode() {
+    return Options.i_PrintPYCurves != 0;
+}
 
 /// Depth along the pile and vertical depth below the pile head of index i of the range.
-double PY_Depth_Along_Pile(int32_t i);
-double PY_Vertical_Depth(int32_t i);
+inline double PY_Depth_Along_Pile(int32_t i) {
+    return Nodes.Depth_at_Node(i);
+}
+inline double PY_Vertical_Depth(int32_t i) {
+    return PY_Print_Mode() ? PYState.XPYOutputDepth(i) : Nodes.Vert_Depth_at_Node(i);
+}
 
 /// Equivalent depth below the ground surface of the sloping-ground family at vertical depth
 /// xv in layer i_Layer; above_head_tolerance is the bound on the bottoms of layers 1 and 2
 /// below which a layer lies wholly above the pile head.
 double PY_Equivalent_Depth(int32_t i_Layer, double xv, double above_head_tolerance);
+
+/// tan(t), cos(t) and cos(t + 0.7853981633974483) of the angle t, computed once for each new
+/// angle (the criteria ask for them at every node, always of the run's effective slope).
+const SlopeTrigMemo& PY_Slope_Trig(double t);
 
 /// The loading direction of index i in this pass: the sign decides the sloping-ground factor.
 double PY_Direction_Value(int32_t i);

@@ -16,6 +16,7 @@
 #include "output/number_fields.h"
 #include "output/report.h"
 #include "output/text_file.h"
+#include "soil/soil_properties.h"
 
 namespace tarvo {
 
@@ -114,6 +115,9 @@ bool Call_PY_Routine(int32_t i_Layer) {
     const int32_t code = SoilProfile.i_SoilTypeInLayer(i_Layer);
     const CodeEntry* e = entry_of(code);
     if (e == nullptr || e->routine == nullptr) return false;
+    // The data the lookups by depth read do not change inside a routine (the write-backs of
+    // the criteria touch subgrade moduli and the number of cycles, which none of them reads).
+    const Depth_Memo_Scope memo;
     e->routine(i_Layer);
     return true;
 }

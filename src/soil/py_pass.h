@@ -4,6 +4,7 @@
 // that no layer that should hold a node is left without one (Runtime Error 29).
 // Reads the soil profile, the node arrays and the pile length; writes PYState (node range,
 // direction controls, rock count), b_LayerBelowRock and, through the routines, Es_at_Node.
+// Each routine runs inside a Depth_Memo_Scope (soil_properties.h).
 #pragma once
 
 #include <cstdint>

@@ -178,8 +178,9 @@ void Soft_Clay_Resistance(SoftClayPoint& s) {
     s.pu_cap = 9.0 * c * b;
     const double theta = BatterSlope.EffectiveSlopeAngle;
     const double t = std::fabs(theta);
-    const double F1 = 1.0 / (1.0 + std::tan(t));
-    const double F2 = std::cos(t) * 0.70710678119 / std::cos(t + 0.7853981633974483);
+    const SlopeTrigMemo& trig = PY_Slope_Trig(t);
+    const double F1 = 1.0 / (1.0 + trig.tan_t);
+    const double F2 = trig.cos_t * 0.70710678119 / trig.cos_t_quarter;
     s.F_pos = theta > 1e-20 ? F1 : F2;
     s.F_neg = theta > 1e-20 ? F2 : F1;
     const double dv = PY_Direction_Value(s.i);

@@ -1,17 +1,22 @@
 // Soil property lookups at a depth (see soil_properties.h).
 #include "soil/soil_properties.h"
 
+#include <algorithm>
 #include <string>
 
+#include "common/depth_memo.h"
 #include "common/nodes.h"
 #include "common/options.h"
 #include "common/pile_sections.h"
+#include "common/py_modifiers.h"
+#include "common/run_state.h"
 #include "common/soil_profile.h"
 #include "common/units.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
 #include "output/report.h"
 #include "output/text_file.h"
+#include "pile/pile_properties.h"
 #include "soil/strength_lookups.h"
 
 namespace tarvo {
@@ -159,22 +164,99 @@ double average_to_depth(double rd_X, Average kind) {
     return sum / D;
 }
 
+/// Everything the memoised soil lookups read, walked in a fixed order.
+void check_soil_memo() {
+    auto& M = DepthMemos.Soil;
+    PrintCheck check(M.print);
+    check.add(SP.i_Number_of_Layers);
+    const int32_t layers = std::clamp(SP.i_Number_of_Layers, 0, kMaxLayers);
+    for (int32_t a = 1; a <= layers; ++a) {
+        check.add(SP.i_SoilTypeInLayer(a));
+        check.add(SP.XLayerTop(a));
+        check.add(SP.XLayerBottom(a));
+    }
+    check.add(SP.Num_Soil_Points);
+    check.add(SP.Num_UnitWeight_Points);
+    const int32_t points =
+        std::clamp(std::max(SP.Num_Soil_Points, SP.Num_UnitWeight_Points), 0, kMaxPropertyPoints);
+    for (int32_t k = 1; k <= points; ++k)
+        for (const PointColumn* column :
+             {&SP.XSoilPoint, &SP.XUnitWeight, &SP.UnitWeight, &SP.CohesionOrQu, &SP.FrictionAngle,
+              &SP.Epsilon50, &SP.J_Factor, &SP.QuMassiveRock})
+            check.add((*column)(k));
+    check.add(SP.rd_Ground_Depth);
+    check.add(Sections.rd_PileLength);
+    check.add(Nodes.rd_Increment_Length);
+    const auto& T = PYModifierTable;
+    check.add(Options.b_UsePYModifiers);
+    check.add(T.Num_PYModifier_Points);
+    const int32_t rows = std::clamp(T.Num_PYModifier_Points, 0, kMaxPYModifierPoints);
+    for (int32_t r = 1; r <= rows; ++r) {
+        check.add(T.XPYModifier(r));
+        check.add(T.PMultiplier(r));
+        check.add(T.YMultiplier(r));
+    }
+    bool overflow = false;
+    const bool changed = check.finish(overflow);
+    M.arm(changed, overflow);
+}
+
+/// Result q at depth x computed and kept (out of line, so that the kept answer of memoised()
+/// stays short).
+template <class Compute> [[gnu::noinline]] double kept(SoilMemoValue q, double x, Compute compute) {
+    const double v = compute();
+    Soil_Memo_Keep(q, x, v);
+    return v;
+}
+
+/// Result q at depth x, kept in the memo while a scope is open.
+template <class Compute> double memoised(SoilMemoValue q, double x, Compute compute) {
+    double v = 0.0;
+    if (Soil_Memo_Find(q, x, v)) return v;
+    return kept(q, x, compute);
+}
+
 } // namespace
 
+Depth_Memo_Scope::Depth_Memo_Scope() {
+    Check_Pile_Property_Memo();
+    check_soil_memo();
+}
+
+Depth_Memo_Scope::~Depth_Memo_Scope() {
+    Release_Pile_Property_Memo();
+    DepthMemos.Soil.armed = false;
+}
+
+void Soil_Memo_Keep(SoilMemoValue q, double x, double value) {
+    auto& M = DepthMemos.Soil;
+    if (!M.armed || Run.i_Error_Code != 0) return;
+    auto& s = M.claim(x);
+    s.value[static_cast<uint32_t>(q)] = value;
+    s.held |= 1u << static_cast<uint32_t>(q);
+}
+
 double fn_Phi_at_Depth_X(double rd_X) {
-    return point_table_value(SP.FrictionAngle, rd_X, Beyond::Phi);
+    return memoised(SoilMemoValue::Phi, rd_X,
+                    [&] { return point_table_value(SP.FrictionAngle, rd_X, Beyond::Phi); });
 }
 double fn_E50_at_Depth_X(double rd_X) {
-    return point_table_value(SP.Epsilon50, rd_X, Beyond::E50);
+    return memoised(SoilMemoValue::E50, rd_X,
+                    [&] { return point_table_value(SP.Epsilon50, rd_X, Beyond::E50); });
 }
 double fn_J_at_Depth_X(double rd_X) {
-    return point_table_value(SP.J_Factor, rd_X, Beyond::J);
+    return memoised(SoilMemoValue::J, rd_X,
+                    [&] { return point_table_value(SP.J_Factor, rd_X, Beyond::J); });
 }
 double fn_Avg_Gamma_to_Depth_X(double rd_X) {
-    return average_to_depth(rd_X, Average::Gamma);
+    return memoised(SoilMemoValue::AvgGamma, rd_X,
+                    [&] { return average_to_depth(rd_X, Average::Gamma); });
 }
 double fn_Avg_Cu_to_Depth_X(double rd_X) {
-    return average_to_depth(rd_X, Average::Cu);
+    // At the ground surface the average is fn_c there, whose interface flag must be set anew.
+    if (rd_X - SP.rd_Ground_Depth < 1e-6) return average_to_depth(rd_X, Average::Cu);
+    return memoised(SoilMemoValue::AvgCu, rd_X,
+                    [&] { return average_to_depth(rd_X, Average::Cu); });
 }
 
 } // namespace tarvo

@@ -15,6 +15,7 @@
 #include "output/number_fields.h"
 #include "output/report.h"
 #include "output/text_file.h"
+#include "soil/soil_properties.h"
 
 namespace tarvo {
 
@@ -332,14 +333,41 @@ int32_t Soil_Layer_Class(int32_t i_Layer, double value_at_interface) {
     return 0;
 }
 
+namespace {
+
+/// The strength computed, and kept with the interface flag it set (out of line, so that the
+/// kept answer of memoised_strength stays short).
+[[gnu::noinline]] double kept_strength(double X, bool hb, SoilMemoValue value_q,
+                                       SoilMemoValue flag_q) {
+    const double v = strength_at_depth(X, hb);
+    Soil_Memo_Keep(value_q, X, v);
+    Soil_Memo_Keep(flag_q, X, PYState.b_AtNode ? 1.0 : 0.0);
+    return v;
+}
+
+/// A strength lookup through the memo: the value and the interface flag it set are kept
+/// together.
+double memoised_strength(double X, bool hb) {
+    const SoilMemoValue value_q = hb ? SoilMemoValue::RockQu : SoilMemoValue::Cohesion;
+    const SoilMemoValue flag_q = hb ? SoilMemoValue::RockQuFlag : SoilMemoValue::CohesionFlag;
+    double v = 0.0, flag = 0.0;
+    if (Soil_Memo_Find(value_q, X, v) && Soil_Memo_Find(flag_q, X, flag)) {
+        PYState.b_AtNode = flag != 0.0;
+        return v;
+    }
+    return kept_strength(X, hb, value_q, flag_q);
+}
+
+} // namespace
+
 double fn_c(double rd_X) {
-    return strength_at_depth(rd_X, false);
+    return memoised_strength(rd_X, false);
 }
 
 double fn_HB_qu_at_Depth_X(double rd_X) {
     // The massive-rock lookup takes the deepest point when the depth is below every point
     // within the tolerance; deeper still is Input Data Error 5 (handled as in fn_c).
-    return strength_at_depth(rd_X, true);
+    return memoised_strength(rd_X, true);
 }
 
 double fn_Intact_Modulus_at_Depth_X(int32_t i_Layer, double rd_X) {

@@ -2,7 +2,8 @@
 // on the interface of two layers, and the interpolation in a ten-point coefficient table
 // (with the sand coefficient table).
 // Reads the soil property table and layer depths (SoilProfile), rd_PileLength, the unit
-// labels; writes PYState.b_AtNode and, on failure, the error code with its message.
+// labels; writes PYState.b_AtNode and, on failure, the error code with its message. fn_c and
+// fn_HB_qu_at_Depth_X keep their results in the soil memo while a Depth_Memo_Scope is open.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -586,6 +588,60 @@ TEST(Buckling, NoRecordedTrialIsRuntimeError47) {
     EXPECT_EQ(plot_values("plot.txt", "Line 18: Number of buckling points computed"),
               (std::vector<double>{0, 0, 0}));
     EXPECT_TRUE(plot_values("plot.txt", "Line 17a:").empty());
+}
+
+// A round reinforced shaft (the example's section, analysed by moment-curvature) asked to buckle
+// up to 100,000 kips: the maximum compression is cut to the section's nominal axial capacity,
+// 0.85 f'c Ac + fy As = 0.85 x 4 x (pi 36^2/4 - 12) + 60 x 12 = 4139.978 kips, with warning -356;
+// the trials step to that capacity, and the largest moment is reported against the nominal
+// moment capacity of section 1 at its first thrust.
+TEST(Buckling, MomentCurvatureSectionLimitsTheCompressionToItsAxialCapacity) {
+    RunFolder folder;
+    std::string text =
+        read_file((std::filesystem::path(TARVO_EXAMPLES) / "round_shaft_soft_clay.dat").string());
+    text = replaced(text, "ComputePileBuckling NO", "ComputePileBuckling YES");
+    text = replaced(text, "\nEND",
+                    "\nPILE BUCKLING ANALYSIS DATA\n0\n6\n5000.0\n0.0\n0.0\n0.0\n"
+                    "100000000.0\nEND");
+    EXPECT_EQ(run_input(text), -356);
+    const std::string report = read_file("out.txt");
+    const double pn = 0.85 * 4.0 * (3.141592653589793 * 36.0 * 36.0 / 4.0 - 12.0) + 60.0 * 12.0;
+    EXPECT_TRUE(contains(report,
+                         "\n\n\n\nWARNING:  The maximum compression loading specified "
+                         "for the pile buckling \n          analysis exceeds the structural "
+                         "capacity of the pile. The maximum \n"));
+    const auto qmax =
+        number_after(report, "Maximum Compression Loading for Pile Buckling Analysis");
+    ASSERT_TRUE(qmax);
+    EXPECT_NEAR(*qmax, 1000.0 * pn, 1.0);
+    // Trial 6 of 6 is the capacity; the largest moment against the capacity at 100 kips.
+    const std::size_t table = report.find("Nominal Mom. Cap.");
+    ASSERT_NE(table, std::string::npos);
+    // The first row of the capacity table: load 1, thrust 100 kips, capacity in in-kip.
+    std::istringstream first_row(
+        report.substr(report.find("\n   1  ", table) + 1, std::string::npos));
+    double load = 0, thrust_kips = 0, capacity = 0;
+    ASSERT_TRUE(first_row >> load >> thrust_kips >> capacity);
+    EXPECT_EQ(thrust_kips, 100.0);
+    const std::size_t trials = report.find("------------   ------------   ------------");
+    ASSERT_NE(trials, std::string::npos);
+    std::istringstream rows(report.substr(trials));
+    std::string line;
+    std::getline(rows, line);
+    double largest = 0.0;
+    for (int j = 1; j <= 6 && std::getline(rows, line); ++j) {
+        std::istringstream cells(line);
+        double trial, thrust, y, moment;
+        ASSERT_TRUE(cells >> trial >> thrust >> y >> moment) << line;
+        if (j == 1 || moment > largest) largest = moment;
+        if (j == 6) {
+            EXPECT_NEAR(thrust, 1000.0 * pn, 1.0);
+        }
+    }
+    const std::size_t line_at = report.find("Maximum moment is ");
+    ASSERT_NE(line_at, std::string::npos);
+    const double percent = std::stod(report.substr(line_at + 18, 6));
+    EXPECT_NEAR(percent, std::fabs(largest * 100.0 / (1000.0 * capacity)), 0.01);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -98,5 +98,44 @@ TEST(PileProperties, PipeWithoutWallGivesNoRingInsteadOfDividingByZero) {
     EXPECT_DOUBLE_EQ(Nodes.rd_Pile_Width, 3.0);
 }
 
+// Under its memo the lookup gives the values of the table as it is at the check: a kept depth
+// sets what the lookup sets (the second width only where it interpolates), and a section
+// changed before the next check is read anew.
+TEST(PileProperties, MemoKeepsWhatTheLookupSetsForTheTableOfTheCheck) {
+    Reset_All();
+    Uniform_Pile(10, 10.0, 1.0, 1.0);
+    for (int e = 1; e <= 2; ++e) {
+        Sections.SectionWidth(e, 1) = e == 1 ? 2.0 : 4.0;
+        Sections.SectionDim2(e, 1) = e == 1 ? 1.0 : 3.0;
+        Sections.SectionInertia(e, 1) = Sections.SectionModulus(e, 1) = 1.0;
+        Sections.SectionArea(e, 1) = 1.0;
+    }
+    Check_Pile_Property_Memo();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        Nodes.rd_Pile_Dim2 = -1.0;
+        Get_Pile_Properties_At_Depth(5.0);
+        EXPECT_EQ(Nodes.rd_Pile_Width, 3.0);
+        EXPECT_EQ(Nodes.rd_Pile_Dim2, 2.0);
+        Nodes.rd_Pile_Dim2 = -1.0;
+        Get_Pile_Properties_At_Depth(10.0); // the tip: the last entry, second width untouched
+        EXPECT_EQ(Nodes.rd_Pile_Width, 4.0);
+        EXPECT_EQ(Nodes.rd_Pile_Dim2, -1.0);
+    }
+    Release_Pile_Property_Memo();
+
+    Sections.SectionWidth(2, 1) = 6.0;
+    Get_Pile_Properties_At_Depth(5.0); // no memo: computed
+    EXPECT_EQ(Nodes.rd_Pile_Width, 4.0);
+    Check_Pile_Property_Memo();
+    Get_Pile_Properties_At_Depth(5.0);
+    EXPECT_EQ(Nodes.rd_Pile_Width, 4.0);
+    Sections.SectionDepth(2, 1) = 20.0; // a longer pile, checked anew
+    Check_Pile_Property_Memo();
+    Get_Pile_Properties_At_Depth(5.0);
+    EXPECT_EQ(Nodes.rd_Pile_Width, 3.0);
+    Release_Pile_Property_Memo();
+}
+
 } // namespace
 } // namespace tarvo::test

@@ -105,11 +105,9 @@ const InterfaceCase kCases[] = {
      5, 120, L, 1200, 0},
 };
 
-class LookupInterfaces : public SoilTest {};
-
-TEST_F(LookupInterfaces, EveryLookupFollowsItsInterfaceRule) {
-    for (const InterfaceCase& c : kCases) {
-        SCOPED_TRACE(c.what);
+class LookupInterfaces : public SoilTest {
+  protected:
+    void Set_Up(const InterfaceCase& c) {
         tarvo::Run.reset();
         SoilProfile.reset();
         Profile({{c.upper, 0.0, 120.0}, {c.lower, 120.0, 240.0}});
@@ -120,8 +118,35 @@ TEST_F(LookupInterfaces, EveryLookupFollowsItsInterfaceRule) {
         column(2) = c.v2;
         column(3) = c.v3;
         column(4) = c.v4;
+    }
+};
+
+TEST_F(LookupInterfaces, EveryLookupFollowsItsInterfaceRule) {
+    for (const InterfaceCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Set_Up(c);
         EXPECT_NEAR(call(c.fn, c.depth), c.expected, 1e-12);
         EXPECT_EQ(tarvo::Run.i_Error_Code, c.error_code);
+    }
+}
+
+// The same cases under the memo of the p-y dispatch, one after the other at the same depths
+// with other data: asked twice in one scope (the second answer kept from the first), each
+// gives its own value, error code and interface flag.
+TEST_F(LookupInterfaces, TheMemoGivesEveryCaseItsOwnResult) {
+    for (const InterfaceCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Set_Up(c);
+        PYState.b_AtNode = c.depth < 100.0; // not what the strength lookups set here
+        const Depth_Memo_Scope memo;
+        for (int pass = 0; pass < 2; ++pass) {
+            tarvo::Run.i_Error_Code = 0;
+            EXPECT_NEAR(call(c.fn, c.depth), c.expected, 1e-12);
+            EXPECT_EQ(tarvo::Run.i_Error_Code, c.error_code);
+            if (c.fn == Fn::C || c.fn == Fn::HBqu) {
+                EXPECT_EQ(PYState.b_AtNode, c.depth == 120.0);
+            }
+        }
     }
 }
 

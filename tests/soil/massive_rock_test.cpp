@@ -409,12 +409,8 @@ TEST_F(MassiveRock, SteepestEnvelopeStillGivesAFrictionAngle) {
 TEST_F(MassiveRock, ListedBendingStiffnessIsThePilesAtTheCurveDepth) {
     Build(false);
     // A second section below 300 in with twice the stiffness; no case has run (node values 0).
+    Two_Sections(300.0);
     auto& S = Sections;
-    S.Num_Sections = 2;
-    S.Num_SectionDepths = 4;
-    S.SectionDepth(2, 1) = 300.0;
-    S.SectionDepth(1, 2) = 300.0;
-    S.SectionDepth(2, 2) = 600.0;
     for (int e = 1; e <= 2; ++e) {
         S.SectionWidth(e, 2) = 24.0;
         S.SectionArea(e, 2) = 1.0;

@@ -71,6 +71,16 @@ class SoilTest : public test::RunFilesTest {
         }
     }
 
+    /// The pile of Pile() split into two sections at depth `split`; the second section's
+    /// widths, inertias, moduli and areas are the caller's.
+    static void Two_Sections(double split) {
+        Sections.Num_Sections = 2;
+        Sections.Num_SectionDepths = 4;
+        Sections.SectionDepth(2, 1) = split;
+        Sections.SectionDepth(1, 2) = split;
+        Sections.SectionDepth(2, 2) = Sections.rd_PileLength;
+    }
+
     /// Layers with their points (2a - 1 top, 2a bottom); the ground at the first top.
     static void Profile(const std::vector<Layer>& layers) {
         auto& SP = SoilProfile;
