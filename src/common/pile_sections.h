@@ -147,7 +147,8 @@ struct PileSection {
 };
 
 struct PileSectionsArea {
-    Array1<PileSection, kMaxSections> PileSections;
+    // Marked, so that a later call restores only the records written before (each is large).
+    MarkedArray1<PileSection, kMaxSections> PileSections;
     int32_t Num_Sections = 0;
     int32_t i_CurrentSection = 0;
     double rd_PileLength = 0.0;
@@ -162,6 +163,19 @@ struct PileSectionsArea {
     Array2<double, 2, kMaxSections> SectionArea;
 
     void reset() { reset_in_place(*this); }
+
+    /// The state of a fresh process, at the cost of the records written since it was last
+    /// restored rather than of the whole capacity.
+    void restore_initial() {
+        PileSections.clear_written();
+        Num_Sections = 0;
+        i_CurrentSection = 0;
+        rd_PileLength = 0.0;
+        Num_SectionDepths = 0;
+        for (auto* table : {&SectionDepth, &SectionWidth, &SectionDim2, &SectionInertia,
+                            &SectionModulus, &SectionArea})
+            table->fill(0.0);
+    }
 };
 
 inline constinit PileSectionsArea Sections;

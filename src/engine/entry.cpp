@@ -12,14 +12,22 @@
 #include <string_view>
 #include <vector>
 
+#include "common/analysis_control.h"
+#include "common/batter_slope.h"
 #include "common/constants.h"
+#include "common/further_results.h"
 #include "common/loading.h"
 #include "common/nodes.h"
 #include "common/options.h"
 #include "common/pile_sections.h"
+#include "common/py_modifiers.h"
+#include "common/py_output_request.h"
+#include "common/py_state.h"
 #include "common/run_state.h"
 #include "common/soil_profile.h"
 #include "common/text.h"
+#include "common/tip_shear.h"
+#include "common/units.h"
 #include "engine/run_phases.h"
 #include "input/block_readers.h"
 #include "input/line_source.h"
@@ -60,8 +68,43 @@ bool Is_Directory(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// The state every call starts from. Everything else keeps the values of the previous call
-// until the input data or a phase of the run overwrites it.
+// A call's results depend on its own input alone. A value that a file does not set (a number of
+// cycles after "Loading STATIC", a convergence tolerance, a batter angle, an option line left
+// out) would otherwise keep what an earlier call in the same process left in it, and the same
+// file would give other results than in a fresh process. The areas below start from their
+// constant initialisation in a fresh process, so the first call has nothing to restore; later
+// calls rebuild them (the section records only as far as they were written). The tables that
+// the analysis fills (section tables and work area, result tables) are read only up to counts
+// and marks that the run itself sets, and the depth memos check their own data.
+bool g_Called_Before = false;
+
+void Restore_Initial_State() {
+    if (!g_Called_Before) {
+        g_Called_Before = true;
+        return;
+    }
+    Run.reset();
+    Options.reset();
+    Loading.reset();
+    Sections.restore_initial();
+    BatterSlope.reset();
+    Nodes.reset();
+    SoilProfile.reset();
+    PYState.reset();
+    PYModifierTable.reset();
+    PYOutput.reset();
+    TipShear.reset();
+    UnitLabels.reset();
+    FoundationStiffnessControl.reset();
+    PushoverControl.reset();
+    BucklingControl.reset();
+    StiffnessMatrixResults.reset();
+    Pushover_Results.reset();
+    LengthStudyResults.reset();
+    BucklingResults.reset();
+}
+
+// The state every call starts from.
 void Reset_Call_State() {
     Run.i_Error_Code = 0;
     Run.i_Warning_Count.clear_written(); // every count 0; only codes recorded before are touched
@@ -337,6 +380,7 @@ int32_t End_Of_Run() {
 }
 
 int32_t Run_Analysis(int32_t interface_number, int32_t decimal_option) {
+    Restore_Initial_State();
     Run.rd_Start_Time = Wall_Clock_Seconds();
     Run.Decimal_Mode = decimal_option == 2 ? "COMMA" : "POINT";
     Run.Version_Text = pad(kVersionText, 11);

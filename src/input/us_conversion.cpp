@@ -57,7 +57,9 @@ void Convert_Pile_Sections() {
     PileSectionsArea& area = Sections;
     area.rd_PileLength *= kFeetToInches;
     Scale_All(area.SectionDepth.data, kFeetToInches);
-    for (PileSection& sec : area.PileSections) {
+    // Records above the mark were never written and hold zeros.
+    for (long s = 1; s <= area.PileSections.written_extent(); ++s) {
+        PileSection& sec = area.PileSections(s);
         sec.rd_Length *= kFeetToInches;
         sec.rd_TopDepth *= kFeetToInches;
         sec.rd_BottomDepth *= kFeetToInches;

@@ -1,6 +1,5 @@
-// Values that carry over from one run to the next by design never reach an unguarded
-// conversion: a number of cycles of 1e300 left by a run (whose own echo refused it) meets the
-// p-y listing of API soft clay in a later static run, which shows it at the largest count.
+// The number of cycles: a value kept by design within a run never reaches an unguarded
+// conversion, and no value of an earlier call reaches a later one.
 #include <cstdint>
 #include <string>
 
@@ -25,18 +24,28 @@ std::string API_Soft_Clay(const std::string& loading) {
            "LOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
 }
 
-TEST(CarriedValues, CyclesLeftByAnEarlierRunAreShownAtTheLargestCount) {
+// Within one file, "Loading STATIC" keeps a number of cycles read before it: 1e300 meets the
+// p-y listing of API soft clay, which heads and counts by it, and is shown at the largest count.
+TEST(CarriedValues, CyclesKeptAfterStaticLoadingAreShownAtTheLargestCount) {
     RunFolder folder;
-    EXPECT_EQ(run_input(API_Soft_Clay("Loading CYCLIC\n1e300")), 128);
-    // A static run keeps the number of cycles; the listing of the API soft clay curve heads
-    // and counts by it.
-    for (const std::string loading : {"Loading STATIC", "Loading CYCLIC\n1e300\nLoading STATIC"}) {
-        SCOPED_TRACE(loading);
-        run_input(API_Soft_Clay(loading));
+    run_input(API_Soft_Clay("Loading CYCLIC\n1e300\nLoading STATIC"));
+    const std::string report = read_file("out.txt");
+    EXPECT_TRUE(contains(report, "Number of cycles of loading")) << report;
+    EXPECT_TRUE(contains(report, "2147483647"));
+    EXPECT_FALSE(contains(report, "-2147483648"));
+}
+
+// Across calls nothing carries over: a static run after a cyclic one (whose echo refused its
+// 1e300 cycles, and after one of 5 cycles) lists the static curve, as in a fresh process.
+TEST(CarriedValues, CyclesOfAnEarlierCallDoNotReachALaterStaticRun) {
+    RunFolder folder;
+    for (const std::string cycles : {"1e300", "5"}) {
+        SCOPED_TRACE(cycles);
+        run_input(API_Soft_Clay("Loading CYCLIC\n" + cycles));
+        EXPECT_EQ(run_input(API_Soft_Clay("Loading STATIC")), 0);
         const std::string report = read_file("out.txt");
-        EXPECT_TRUE(contains(report, "Number of cycles of loading")) << report;
-        EXPECT_TRUE(contains(report, "2147483647"));
-        EXPECT_FALSE(contains(report, "-2147483648"));
+        EXPECT_TRUE(contains(report, "Criteria with J for Static Loading")) << report;
+        EXPECT_FALSE(contains(report, "Number of cycles of loading"));
     }
 }
 

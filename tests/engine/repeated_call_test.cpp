@@ -4,6 +4,7 @@
 // that its data areas start from their initial state.
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/examples_list.h"
 #include "support/run_folder.h"
 
 namespace {
@@ -66,15 +68,29 @@ class LibraryCopy {
     int32_t (*tgo_)(int32_t, int32_t) = nullptr;
 };
 
+// The first line where two files differ, for a readable failure.
+std::string first_difference(const std::string& got, const std::string& fresh) {
+    std::size_t line = 1, a = 0, b = 0;
+    while (a < got.size() || b < fresh.size()) {
+        const std::size_t ea = std::min(got.find('\n', a), got.size());
+        const std::size_t eb = std::min(fresh.find('\n', b), fresh.size());
+        if (got.compare(a, ea - a, fresh, b, eb - b) != 0)
+            return "line " + std::to_string(line) +
+                   ":\n  after other calls: " + got.substr(a, ea - a) +
+                   "\n  fresh process:      " + fresh.substr(b, eb - b);
+        a = ea + 1;
+        b = eb + 1;
+        ++line;
+    }
+    return "equal";
+}
+
 std::string example(const char* name) {
     return read_file((fs::path(TARVO_EXAMPLES) / name).string());
 }
 
-// Two inputs that set everything they use run in turn, with a run that ends with warnings
-// between them: each writes what it writes in a fresh process. (Values an input does not set
-// carry over by design, and so does the solver's state: the first stiffness update of a case
-// of a section analysed by moment-curvature reads the fictitious head deflections of the last
-// solution. Both inputs here are elastic piles whose every value is set.)
+// Two inputs run in turn, with a run that ends with warnings between them: each writes what it
+// writes in a fresh process.
 TEST(RepeatedCalls, TwoInputsInTurnWriteWhatFreshProcessesWrite) {
     RunFolder root;
     // Different soils, loads, cases and node counts.
@@ -114,6 +130,34 @@ TEST(RepeatedCalls, TwoInputsInTurnWriteWhatFreshProcessesWrite) {
         EXPECT_EQ(first_a[f], fresh_a[f]);
         EXPECT_EQ(then_b[f], fresh_b[f]);
         EXPECT_EQ(again_a[f], fresh_a[f]);
+    }
+}
+
+// Every example run in one process, in order and then in reverse order, writes what it writes
+// in a fresh process: no option, table or solver state of one example reaches another.
+TEST(RepeatedCalls, AllExamplesInOrderAndInReverseWriteWhatFreshProcessesWrite) {
+    RunFolder root;
+    std::vector<std::vector<std::string>> fresh;
+    for (const Example& e : kExamples) {
+        LibraryCopy copy(root.path() / "fresh.so");
+        ASSERT_TRUE(copy.loaded());
+        fresh.push_back(copy.run(root.path() / e.file, example(e.file)));
+    }
+    LibraryCopy host(root.path() / "host.so");
+    ASSERT_TRUE(host.loaded());
+    const std::size_t n = std::size(kExamples);
+    std::vector<std::size_t> order;
+    for (std::size_t k = 0; k < n; ++k) order.push_back(k);
+    for (std::size_t k = n; k-- > 0;) order.push_back(k);
+    const char* names[] = {"status", "report", "plot file", "runtime file"};
+    for (std::size_t k : order) {
+        SCOPED_TRACE(kExamples[k].file);
+        const std::vector<std::string> files =
+            host.run(root.path() / kExamples[k].file, example(kExamples[k].file));
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            SCOPED_TRACE(names[f]);
+            EXPECT_TRUE(files[f] == fresh[k][f]) << first_difference(files[f], fresh[k][f]);
+        }
     }
 }
 
