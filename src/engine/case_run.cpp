@@ -184,7 +184,7 @@ CaseOutcome Iterate_Case(const IterationRules& rules) {
             return out;
         }
         PYState.i_Iteration = rules.first_checks_after_solution ? it : it + 1;
-        Compute_PY_For_All_Layers(PYState.i_Iteration);
+        Compute_PY_After_Solution(PYState.i_Iteration);
         if (!error_set()) Update_Bending_Stiffness();
         if (error_set()) {
             out.end = CaseEnd::Error;

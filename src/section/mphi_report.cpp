@@ -146,7 +146,7 @@ void Set_Moment_Curvature_Columns(int32_t /*Mode*/) {
 void Write_Column_Headings() {
     const auto& w = SectionWork;
     const int32_t unit_line = w.i_SecUnits == IUNITS_USCS ? 3 : 4;
-    const auto heading_line = [&w](int32_t line, std::string_view run_message) {
+    const auto heading_line = [&](int32_t line, std::string_view run_message) {
         for (int32_t j = 1; j <= 14; ++j) {
             const int32_t c = w.MC_Column_Codes(j);
             if (c == kRunMessageColumn) {

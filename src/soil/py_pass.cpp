@@ -133,7 +133,7 @@ int32_t Layer_Count() {
     return n < 0 ? 0 : (n > kMaxLayers ? kMaxLayers : n);
 }
 
-void Compute_PY_For_All_Layers(int32_t i_Iteration) {
+void Compute_PY_After_Solution(int32_t i_Iteration) {
     auto& SP = SoilProfile;
     PYState.Num_Rock_Layers = 0;
     for (int32_t L = 1; L <= Layer_Count(); ++L) {
@@ -166,7 +166,11 @@ void Compute_PY_For_All_Layers(int32_t i_Iteration) {
             return;
         }
     }
-    if (i_Iteration == 1)
+}
+
+void Compute_PY_For_All_Layers(int32_t i_Iteration) {
+    Compute_PY_After_Solution(i_Iteration);
+    if (i_Iteration == 1 && !error_set())
         for (int32_t i = 1; i <= std::min(Nodes.Num_Nodes, kMaxNodes); ++i)
             if (std::isnan(Nodes.Es_at_Node(i))) Nodes.Es_at_Node(i) = 0.0;
 }

@@ -11,8 +11,13 @@
 
 namespace tarvo {
 
-/// One p-y pass over all layers. i_Iteration is 1 for the first pass of a case.
+/// One p-y pass over all layers. i_Iteration is 1 for the first pass of a case, which also
+/// sets moduli that are not a number to 0 for the first solution.
 void Compute_PY_For_All_Layers(int32_t i_Iteration);
+
+/// The pass after a solution: the same rules without the clean-up of moduli that are not a
+/// number, so that they reach the next solution and the iteration's not-a-number test.
+void Compute_PY_After_Solution(int32_t i_Iteration);
 
 /// Call the p-y routine of layer i_Layer's soil-type code with the range already set in
 /// PYState; false when the code has no routine ("Frz Soil", "Undefined").

@@ -86,10 +86,13 @@ TEST_F(PYPass, LayerWithoutANodeIsRuntimeError29OnTheFirstPass) {
     EXPECT_NE(runtime().find("computation of the layer's p-y curves. "), std::string::npos);
 }
 
-TEST_F(PYPass, FirstPassClearsModuliThatAreNotANumber) {
+TEST_F(PYPass, OnlyTheFirstPassOfACaseClearsModuliThatAreNotANumber) {
     Build({kSoftClay, kFrozen, kFrozen, kFrozen, kFrozen});
     Nodes.Es_at_Node(50) = NAN;
     Compute_PY_For_All_Layers(2);
+    EXPECT_TRUE(std::isnan(Nodes.Es_at_Node(50)));
+    // The pass after the first solution has the number 1 too, and keeps them.
+    Compute_PY_After_Solution(1);
     EXPECT_TRUE(std::isnan(Nodes.Es_at_Node(50)));
     Compute_PY_For_All_Layers(1);
     EXPECT_EQ(Nodes.Es_at_Node(50), 0.0);
