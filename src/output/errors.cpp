@@ -448,11 +448,4 @@ void Input_Error_Unusable_Count(std::string_view block, std::string_view item, l
     unusable_block(block, item, Format_Integer_Minimal(count));
 }
 
-void Report_Not_Available(std::string_view feature) {
-    const std::string problem =
-        "Problem:  " + std::string(feature) + " is not available in this build of Tarvo.";
-    input_error_block(92, {problem, "          No analysis can be performed with this input.",
-                           "Solution: Use input data that does not require this feature."});
-}
-
 } // namespace tarvo

@@ -50,8 +50,4 @@ void Input_Error_Unusable(std::string_view block, std::string_view item, double 
 /// Input Data Error 93 for a count (written as an integer).
 void Input_Error_Unusable_Count(std::string_view block, std::string_view item, long long count);
 
-/// A feature whose part of the engine is not available in this build: ends the run with a
-/// clear message naming it (Input Data Error 92 form, code 192).
-void Report_Not_Available(std::string_view feature);
-
 } // namespace tarvo

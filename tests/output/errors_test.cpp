@@ -127,11 +127,6 @@ TEST_F(ErrorCode, SharedInputErrorBlocksGoToReportThenRuntime) {
          193,
          "INP00093",
          {"**** Input Data Error No. 93 ****", "The value 0.00000000 of layer thickness", "SOIL LAYERS"}},
-        {"not available",
-         [] { Report_Not_Available("Push-over analysis"); },
-         192,
-         "INP00092",
-         {"**** Input Data Error No. 92 ****", "Push-over analysis is not available"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
