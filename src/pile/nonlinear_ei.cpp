@@ -102,6 +102,9 @@ double fn_EI_at_Node(int32_t k, int32_t q, int32_t r) {
     Nodes.EI_Initial_at_Node(k) = EI1;
     const double M = std::fabs(Nodes.Pile_Moment_at_Node(k));
     const double phi = Node_Curvature(k);
+    // A curvature that is not a number (a deflection gone bad in the last solution) lies in no
+    // interval of the curve: the stiffness is not a number either, for the iteration to report.
+    if (std::isnan(phi)) return phi;
     if (M <= mom(1) || phi <= curv(1) || phi == 0.0) return EI1;
     if (phi >= curv(P)) return mom(P) / phi * scale;
     int32_t j = P - 1;

@@ -1,9 +1,9 @@
 // Fuzz target of whole runs: the bytes are the input data file of a private folder whose
 // NAMES.DAT names it, and the engine runs it as a host's call would, with the pile increments
 // and the iteration limit lowered so that one input runs well under a second. Inputs follow
-// one another in one process, so values left by one run meet the next. Besides the sanitizers
-// and the bounds checks of the fixed tables, the target checks that every run ends in order:
-// a status a run can return, and every file closed.
+// one another in one process, so whatever a run leaves behind that the entry does not restore
+// meets the next. Besides the sanitizers and the bounds checks of the fixed tables, the target
+// checks that every run ends in order: a status a run can return, and every file closed.
 #include <cstddef>
 #include <cstdint>
 

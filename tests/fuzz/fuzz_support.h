@@ -18,7 +18,6 @@
 
 #include "common/constants.h"
 #include "common/loading.h"
-#include "common/options.h"
 #include "common/pile_sections.h"
 #include "common/py_modifiers.h"
 #include "common/py_output_request.h"
@@ -196,9 +195,6 @@ inline bool Known_Status(int32_t status) {
 inline bool Run_Input(std::string_view bytes) {
     Write_File("NAMES.DAT", "in.dat\nout.txt\nplot.txt\nrun.txt\n");
     Write_File("in.dat", Cap_Run_Length(bytes));
-    // Values an input does not set are those the previous one left: cap them as well.
-    if (Options.Num_Pile_Increments > kMaxIncrements) Options.Num_Pile_Increments = kMaxIncrements;
-    if (Options.i_IterationsLimit > kMaxIterations) Options.i_IterationsLimit = kMaxIterations;
     // Decimal commas for inputs of odd length, so both decimal modes are exercised.
     const int32_t status = Run_Analysis(10003, bytes.size() % 2 == 1 ? 2 : 1);
     return Known_Status(status) && !InputFile.is_open() && !ReportFile.is_open() &&

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "output/report.h"
@@ -455,6 +456,18 @@ TEST(LoadsNodesStiffness, ThrustIndexFromTheSectionsOwnList) {
     Update_Nonlinear_EI(2, 55.0);
     const double ei2 = 2000.0 * 1000.0, ei3 = 3000.0 * 1000.0;
     EXPECT_NEAR(Nodes.EI_at_Node(5), ei3 - (ei3 - ei2) * (100.0 - 55.0) / 90.0, 1e-6);
+}
+
+// A deflection that is not a number gives a curvature in no interval of the curve, even of a
+// curve of one point: the stiffness is not a number, and nothing is read outside the curve.
+TEST(LoadsNodesStiffness, CurvatureNotANumberGivesAStiffnessNotANumber) {
+    for (int points : {1, 3}) {
+        SCOPED_TRACE(points);
+        Stiffness_Tables();
+        for (int r = 1; r <= 2; ++r) SectionTables.Num_MPhiPoints(1, r) = points;
+        Nodes.Deflection_at_Node(6) = std::numeric_limits<double>::quiet_NaN();
+        EXPECT_TRUE(std::isnan(Stiffness_At_Node5(0.0, 1)));
+    }
 }
 
 } // namespace
