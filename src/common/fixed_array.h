@@ -168,8 +168,8 @@ template <typename T, std::size_t N1, std::size_t N2> struct MarkedArray2 {
 
 /// Rebuild an area in place from its default member initialisers: the state of a fresh process
 /// (tests start from it). Areas are megabytes, so they are never reset by assigning a temporary
-/// (which would land on the stack). A run never calls this: the state it starts from is the
-/// constant initialisation of the areas plus the resets of the entry.
+/// (which would land on the stack). The entry calls this for the small areas on every call
+/// after the first of a process; the first call finds the constant initialisation in place.
 template <typename Area> void reset_in_place(Area& area) {
     std::destroy_at(&area);
     std::construct_at(&area);
