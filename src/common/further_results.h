@@ -79,4 +79,15 @@ inline constinit PushoverResultsArea Pushover_Results;
 inline constinit LengthStudyResultsArea LengthStudyResults;
 inline constinit BucklingResultsArea BucklingResults;
 
+/// The control data and the results of every further analysis in their initial state.
+inline void Reset_Further_Analysis_Areas() {
+    FoundationStiffnessControl.reset();
+    PushoverControl.reset();
+    BucklingControl.reset();
+    StiffnessMatrixResults.reset();
+    Pushover_Results.reset();
+    LengthStudyResults.reset();
+    BucklingResults.reset();
+}
+
 } // namespace tarvo

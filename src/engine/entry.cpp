@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/analysis_control.h"
 #include "common/batter_slope.h"
 #include "common/constants.h"
 #include "common/further_results.h"
@@ -95,13 +94,7 @@ void Restore_Initial_State() {
     PYOutput.reset();
     TipShear.reset();
     UnitLabels.reset();
-    FoundationStiffnessControl.reset();
-    PushoverControl.reset();
-    BucklingControl.reset();
-    StiffnessMatrixResults.reset();
-    Pushover_Results.reset();
-    LengthStudyResults.reset();
-    BucklingResults.reset();
+    Reset_Further_Analysis_Areas();
 }
 
 // The state every call starts from.

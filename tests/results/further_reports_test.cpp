@@ -19,13 +19,7 @@ class FurtherReports : public ResultsFiles {
   protected:
     void SetUp() override {
         ResultsFiles::SetUp();
-        FoundationStiffnessControl.reset();
-        PushoverControl.reset();
-        BucklingControl.reset();
-        StiffnessMatrixResults.reset();
-        Pushover_Results.reset();
-        LengthStudyResults.reset();
-        BucklingResults.reset();
+        Reset_Further_Analysis_Areas();
         SectionTables.reset();
     }
 };
