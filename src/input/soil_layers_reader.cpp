@@ -3,6 +3,7 @@
 // curves follow their line). Writes SoilProfile: the per-layer arrays, the property table
 // (point 2a - 1 the top, 2a the bottom of layer a) and the user p-y curves. Reads
 // Constants.SoilTypeCode.
+#include <string>
 #include <vector>
 
 #include "common/constants.h"
@@ -162,6 +163,29 @@ bool Read_Property_Line(const SoilKind& kind, int32_t a, int32_t k, bool top) {
     return true;
 }
 
+/// The soil values of point k (the top or bottom line of layer a) that have no meaning below
+/// 0 and that no criterion answers with a message, a warning or a rule of its own: an elastic
+/// subgrade modulus (0 is a layer without resistance) and a loess cone tip resistance; and the
+/// massive rock GSI, an index from 0 to 100.
+bool Usable_Soil_Values(const SoilKind& kind, int32_t a, int32_t k, bool top) {
+    const auto usable = [&](std::string_view item, double value) {
+        return Usable_Not_Negative("SOIL LAYERS",
+                                   std::string(item) + (top ? " at the top" : " at the bottom") +
+                                       " of layer " + Format_Integer_Minimal(a),
+                                   value);
+    };
+    if (kind.name == "Elast SG")
+        return usable("the elastic subgrade modulus", S.ElasticSubgradeModulus(k));
+    if (kind.name == "KS Loess") return usable("the cone tip resistance", S.ConeTipQc(k));
+    if (kind.name == "MassRock" && top && !(S.GSI(k) >= 0.0 && S.GSI(k) <= 100.0)) {
+        Input_Error_Unusable("SOIL LAYERS",
+                             "the geological strength index of layer " + Format_Integer_Minimal(a),
+                             S.GSI(k));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void Read_Soil_Layers() {
@@ -208,8 +232,12 @@ void Read_Soil_Layers() {
             S.XUserPYCurve(bottom) = S.XLayerBottom(a);
         }
         if (!kind->items.empty()) {
-            if (!Read_Property_Line(*kind, a, top, true)) return;
-            if (!Read_Property_Line(*kind, a, bottom, false)) return;
+            if (!Read_Property_Line(*kind, a, top, true) ||
+                !Usable_Soil_Values(*kind, a, top, true))
+                return;
+            if (!Read_Property_Line(*kind, a, bottom, false) ||
+                !Usable_Soil_Values(*kind, a, bottom, false))
+                return;
         }
         if (kind->name == "MassRock") {
             // The rock type and GSI hold for the whole layer: the top line's values.

@@ -1,7 +1,8 @@
 // Values no analysis can use, each refused as Input Data Error 93 naming its block, item and
 // value, through the shared library on small files: counts below their least value, section,
 // pile and layer lengths of 0 or below, moduli, inertias, areas, widths and wall thicknesses of
-// 0 or below where the section type reads them, and layers without thickness.
+// 0 or below where the section type reads them, layers without thickness, and soil values that
+// have no meaning below 0.
 #include <cstdint>
 #include <string>
 
@@ -150,6 +151,15 @@ TEST(UnusableValues, EachIsInputDataError93NamingBlockItemAndValue) {
         {"layer bottom above the layer above",
          Layers("2\n16 0 20\n" + subgrade + "16 10 15\n" + subgrade),
          "the bottom depth of layer 2 in SOIL LAYERS", 15},
+        // Soil values without meaning below 0 (or, for GSI, outside 0 to 100) that no
+        // criterion answers.
+        {"elastic subgrade modulus below 0", Layers("1\n16 0 60\n62.4 100\n62.4 -1\n"),
+         "the elastic subgrade modulus at the bottom of layer 1 in SOIL LAYERS", -1},
+        {"loess cone tip resistance below 0", Layers("1\n14 0 60\n62.4 -5\n62.4 100\n"),
+         "the cone tip resistance at the top of layer 1 in SOIL LAYERS", -5},
+        {"massive rock GSI above 100",
+         Layers("1\n13 0 60\n140 5000 35 0.25 150 1000000 0\n140 5000 35 0.25 50 1000000 0\n"),
+         "the geological strength index of layer 1 in SOIL LAYERS", 150},
     };
     RunFolder folder;
     for (const Unusable& c : cases) {
@@ -166,6 +176,8 @@ TEST(UnusableValues, EachIsInputDataError93NamingBlockItemAndValue) {
     // The same files with usable values read on to the end.
     EXPECT_NE(run_input(kGoodElastic), 193);
     EXPECT_NE(run_input(Layers("2\n16 0 20\n" + subgrade + "16 20 40\n" + subgrade)), 193);
+    // A subgrade modulus of 0 is a layer that resists nothing.
+    EXPECT_NE(run_input(Layers("2\n16 0 20\n62.4 0\n62.4 0\n16 20 40\n" + subgrade)), 193);
 }
 
 } // namespace
