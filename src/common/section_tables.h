@@ -28,6 +28,20 @@ struct SectionTablesArea {
     Array1<double, 505> Shear_Cap_at_Node;
 
     void reset() { reset_in_place(*this); }
+
+    /// The state of a fresh process for every reader: the counts, thrust lists and capacities
+    /// are cleared; the curve tables (7 MB) are left as they are, since each curve is read only
+    /// up to its point count, now 0. A member added here is cleared here too.
+    void restore_initial() {
+        AxialThrust.fill(0.0);
+        Num_AxialThrusts = 0;
+        Num_MPhiPoints.fill(0);
+        NomMomentCapacity.fill(0.0);
+        Num_AxialThrusts_of_Section.fill(0);
+        AxialThrust_of_Section.fill(0.0);
+        Mom_Cap_at_Node.fill(0.0);
+        Shear_Cap_at_Node.fill(0.0);
+    }
 };
 
 inline constinit SectionTablesArea SectionTables;

@@ -262,6 +262,17 @@ struct SectionWorkArea {
     bool b_StopCurve = false;
 
     void reset() { reset_in_place(*this); }
+
+    /// The unit system and its words, which a run with no unit system named keeps from the
+    /// run before, in their initial state. Everything else of the work area is set for each
+    /// section before it is read.
+    void restore_units() {
+        i_SecUnits = 0;
+        for (auto* word :
+             {&UnitLabel_SecLength, &UnitLabel_SecStress, &UnitLabel_SecForce,
+              &UnitLabel_SecCurvature, &UnitLabel_SecArea, &UnitLabel_SecInertia, &UnitLabel_SecEI})
+            *word = FixedText<8>{};
+    }
 };
 
 inline constinit SectionWorkArea SectionWork;

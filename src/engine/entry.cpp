@@ -23,6 +23,8 @@
 #include "common/py_output_request.h"
 #include "common/py_state.h"
 #include "common/run_state.h"
+#include "common/section_tables.h"
+#include "common/section_work.h"
 #include "common/soil_profile.h"
 #include "common/text.h"
 #include "common/tip_shear.h"
@@ -72,9 +74,10 @@ bool Is_Directory(const std::string& path) {
 // out) would otherwise keep what an earlier call in the same process left in it, and the same
 // file would give other results than in a fresh process. The areas below start from their
 // constant initialisation in a fresh process, so the first call has nothing to restore; later
-// calls rebuild them (the section records only as far as they were written). The tables that
-// the analysis fills (section tables and work area, result tables) are read only up to counts
-// and marks that the run itself sets, and the depth memos check their own data.
+// calls rebuild them (the section records only as far as they were written, of the section
+// work area its unit system, of the section tables all but the curves, which are read only up
+// to their point counts). The rest of the work area and the result tables are set before they
+// are read, and the depth memos check their own data.
 bool g_Called_Before = false;
 
 void Restore_Initial_State() {
@@ -86,6 +89,8 @@ void Restore_Initial_State() {
     Options.reset();
     Loading.reset();
     Sections.restore_initial();
+    SectionWork.restore_units();
+    SectionTables.restore_initial();
     BatterSlope.reset();
     Nodes.reset();
     SoilProfile.reset();

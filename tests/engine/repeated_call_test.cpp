@@ -161,4 +161,41 @@ TEST(RepeatedCalls, AllExamplesInOrderAndInReverseWriteWhatFreshProcessesWrite) 
     }
 }
 
+// Inputs that name no unit system or no analysis type leave the section analysis's unit words
+// and its tables to whatever earlier calls set: after the full examples they still write what
+// they write in a fresh process (the section words blank, the LRFD checks without a section
+// analysis).
+TEST(RepeatedCalls, InputsWithoutUnitsOrAnalysisTypeAfterFullRuns) {
+    RunFolder root;
+    const auto without = [](const char* name, const std::string& line) {
+        std::string text = example(name);
+        const auto at = text.find(line + "\n");
+        EXPECT_NE(at, std::string::npos) << name;
+        if (at != std::string::npos) text.erase(at, line.size() + 1);
+        return text;
+    };
+    const std::string inputs[] = {
+        without("round_shaft_soft_clay.dat", "Units USCS"),
+        without("cemented_silt_over_soft_clay.dat", "Units USCS"),
+        without("lrfd_battered_pipe_pile.dat", "ComputeEIOnly NO"),
+    };
+    const char* earlier[] = {"round_shaft_soft_clay.dat", "cemented_silt_over_soft_clay.dat",
+                             "lrfd_battered_pipe_pile.dat"};
+    for (std::size_t k = 0; k < std::size(inputs); ++k) {
+        SCOPED_TRACE(earlier[k]);
+        std::vector<std::string> fresh;
+        {
+            LibraryCopy copy(root.path() / "fresh.so");
+            ASSERT_TRUE(copy.loaded());
+            fresh = copy.run(root.path() / "input", inputs[k]);
+        }
+        LibraryCopy host(root.path() / "host.so");
+        ASSERT_TRUE(host.loaded());
+        host.run(root.path() / "earlier", example(earlier[k]));
+        const std::vector<std::string> after = host.run(root.path() / "input", inputs[k]);
+        for (std::size_t f = 0; f < after.size(); ++f)
+            EXPECT_TRUE(after[f] == fresh[f]) << first_difference(after[f], fresh[f]);
+    }
+}
+
 } // namespace
