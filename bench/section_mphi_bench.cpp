@@ -21,6 +21,7 @@
 #include "output/report.h"
 #include "output/text_file.h"
 #include "section/section_driver.h"
+#include "support/section_record_builders.h"
 
 namespace {
 
@@ -36,21 +37,7 @@ void Set_Up_Round_Shaft(bool summary_only) {
     Options.b_PrintSummaryOnly = summary_only;
     Sections.Num_Sections = 1;
     Sections.i_CurrentSection = 1;
-    PileSection& s = Sections.PileSections(1);
-    s.i_SectionType = 1;
-    s.rd_Length = 480.0;
-    s.rd_Diameter = 36.0;
-    s.rd_ConcreteFc = 4000.0;
-    s.rd_MaxAggregateSize = 0.75;
-    s.rd_RebarFy = 60000.0;
-    s.rd_RebarModulus = 29.0e6;
-    s.b_CircularRebar = true;
-    s.Num_BarBundles = 12;
-    s.i_BarsPerBundle = 1;
-    s.Num_SectionBars = 12;
-    s.rd_RebarDiameter = 1.128;
-    s.rd_RebarArea = 1.0;
-    s.rd_ConcreteCover = 3.0;
+    tarvo::testing::SectionRecordBuilders::shaft(1, 12, 1, 1.128, 1.0);
     // 100 thrusts from -700 to 3260 kips, inside (Pt, Pc) = (-720, 4139.98).
     SectionTables.Num_AxialThrusts = 100;
     for (int r = 1; r <= 100; ++r) SectionTables.AxialThrust(r) = -700.0 + 40.0 * (r - 1);
