@@ -75,8 +75,9 @@ TEST_F(InputCurveSection, TwoPointsFromTheOriginAreRefinedTo149Points) {
                              "(rad/in) for Sect#=1, AxLd#=1, CurvPnt#=149"));
 }
 
-// The Part's cases: 100 points from a non-zero moment (leading zero point, f = 0: the input
-// points alone) and 51 points from 0 (50 intervals, f = 1: exactly the input points). SI run.
+// Two curves too dense to refine: 100 points from a non-zero moment (leading zero point,
+// f = 0: the input points alone) and 51 points from 0 (50 intervals, f = 1: exactly the input
+// points). SI run.
 TEST_F(InputCurveSection, CurvesWithoutRoomToRefineKeepTheirInputPoints) {
     start(IUNITS_SI);
     add_curve(10.0, straight(100, 5.0, 2000.0));

@@ -456,7 +456,8 @@ TEST_P(HybridCases, SecantModulusIsTheLowerCurveOverTheRelativeDeflection) {
     for (int i = 2; i <= 5; ++i) {
         SCOPED_TRACE(i);
         const double Es = kPm / kYm * e.p(y[i - 1]) * kp / (y[i - 1] / m);
-        EXPECT_NEAR(Nodes.Es_at_Node(i), Es, 1e-6 * Es); // the Part's constants agree to 1e-7
+        // The relation's constants, given in two forms, agree to 1e-7.
+        EXPECT_NEAR(Nodes.Es_at_Node(i), Es, 1e-6 * Es);
         EXPECT_DOUBLE_EQ(Nodes.Load_at_Node(i), movement * Nodes.Es_at_Node(i));
     }
 }
