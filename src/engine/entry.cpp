@@ -102,34 +102,13 @@ void Restore_Initial_State() {
     Reset_Further_Analysis_Areas();
 }
 
-// The state every call starts from.
+// What every call starts from beyond the initial state of the areas: the result tables, which
+// are not restored but cleared as far as earlier calls wrote them, and the equivalent tops of
+// the layers below the first, "not computed" until the layering correction gives them.
 void Reset_Call_State() {
-    Run.i_Error_Code = 0;
-    Run.i_Warning_Count.clear_written(); // every count 0; only codes recorded before are touched
-    Run.Num_Warnings = 0;
-    const std::string blank_name(kFileNameLength, ' ');
-    Run.Input_Data_File_Name = blank_name;
-    Run.Output_Report_File_Name = blank_name;
-    Run.Plot_Output_File_Name = blank_name;
-    Run.Run_Message_File_Name = blank_name;
-    Run.Input_File_Tag = std::string(8, ' ');
-    Run.Num_Converged_Cases = 0;
-    Run.rd_MPhi_End_Time = 0.0;
-    Loading.Num_Load_Cases = 0;
-    Nodes.Deflection_at_Node.fill(0.0);
-    Sections.Num_SectionDepths = 0;
     Clear_Result_Tables();
-    SoilProfile.XLayerTopEquiv(1) = 0.0;
-    for (int32_t layer = 2; layer <= kMaxLayers; ++layer) {
+    for (int32_t layer = 2; layer <= kMaxLayers; ++layer)
         SoilProfile.XLayerTopEquiv(layer) = -10000.0;
-        SoilProfile.b_LayerBelowRock(layer) = false;
-    }
-    Reset_Phase_Call_State();
-    Options.b_PrintSummaryOnly = false;
-    Options.b_PrintSummaryOnly_NO = true;
-    Options.b_PrintNarrowReport = false;
-    Options.b_Loading_CYCLIC = false;
-    Options.b_Computing_Kmatrix = false;
 }
 
 // A message block due before the runtime message file is open goes to standard error.

@@ -19,7 +19,6 @@
 #include "common/nodes.h"
 #include "common/options.h"
 #include "common/pile_sections.h"
-#include "common/py_state.h"
 #include "common/results_tables.h"
 #include "common/run_state.h"
 #include "common/section_tables.h"
@@ -229,12 +228,6 @@ void Clear_Result_Tables() {
     Results.i_Node_Max_Shear_Sect_Case.clear_written();
     Results.Moment_Node_Case.clear_written();
     Results.Shear_Node_Case.clear_written();
-}
-
-void Reset_Phase_Call_State() {
-    PYState.J_SoftClay = 0.5;
-    // No soil movement of an earlier call is subtracted again.
-    Clear_Soil_Movement_At_Nodes();
 }
 
 void Run_Phases() {

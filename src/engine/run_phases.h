@@ -12,8 +12,4 @@ void Run_Phases();
 /// Clears the per-case result tables, as every call does before it reads the names file.
 void Clear_Result_Tables();
 
-/// The state of the phases that every call starts from: J of the soft clay criterion and no
-/// soil movement at the nodes.
-void Reset_Phase_Call_State();
-
 } // namespace tarvo
