@@ -76,8 +76,8 @@ bool Is_Directory(const std::string& path) {
 // constant initialisation in a fresh process, so the first call has nothing to restore; later
 // calls rebuild them (the section records only as far as they were written, of the section
 // work area its unit system, of the section tables all but the curves, which are read only up
-// to their point counts). The rest of the work area and the result tables are set before they
-// are read, and the depth memos check their own data.
+// to their point counts). The rest of the work area is set before it is read, the result tables
+// are cleared by every call (Reset_Call_State), and the depth memos check their own data.
 bool g_Called_Before = false;
 
 void Restore_Initial_State() {
