@@ -14,6 +14,8 @@
 
 #include "common/batter_slope.h"
 #include "common/constants.h"
+#include "common/file_identity.h"
+#include "common/file_lines.h"
 #include "common/further_results.h"
 #include "common/loading.h"
 #include "common/nodes.h"
@@ -45,18 +47,11 @@ double Wall_Clock_Seconds() {
 }
 
 NamesLineStatus Read_Names_Line(std::FILE* file, std::string& line) {
-    line.clear();
-    int c = std::fgetc(file);
-    if (c == EOF)
+    // A line longer than a name is no name: cut, it could name another file of the user's.
+    FileLine found;
+    if (!Read_File_Line(file, line, kFileNameLength, found))
         return std::ferror(file) ? NamesLineStatus::Unreadable : NamesLineStatus::EndOfFile;
-    bool has_nul = false;
-    while (c != EOF && c != '\n') {
-        if (c == '\0') has_nul = true;
-        line.push_back(static_cast<char>(c));
-        c = std::fgetc(file);
-    }
-    if (std::ferror(file) || has_nul) return NamesLineStatus::Unreadable;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (std::ferror(file) || found.has_nul || found.too_long) return NamesLineStatus::Unreadable;
     return NamesLineStatus::Ok;
 }
 
@@ -125,6 +120,7 @@ bool Read_Names_File() {
         Set_Error_Code("RUN00002", 202);
         return false;
     }
+    Skip_Byte_Order_Mark(names);
     struct NameLine {
         FixedText<kFileNameLength>* name;
         int error_number;
@@ -176,44 +172,117 @@ bool Read_Names_File() {
     return true;
 }
 
-// Opens the four run files in order. A file that cannot be opened or created ends the run with
-// Runtime Error 1 naming it; what was opened is closed at the end of the run.
+// Runtime Error 1 about the run's files, to the runtime message file (standard error while it
+// is not open).
+void Run_File_Error(const std::string& problem, std::string_view solution) {
+    Write_Lines(RuntimeFile, {"", "", "**** Runtime Error No. 1 ****", "", problem, solution});
+    Run.i_Error_Code = 201;
+}
+
+void Cannot_Open(const char* what, const std::string& path) {
+    Run_File_Error(std::string("Problem:  The ") + what + " " + path + " could not be opened.",
+                   "Solution: Check that the file exists, that its folder exists and that it "
+                   "may be read or written.");
+}
+
+void Same_File(const char* what, const std::string& path, const char* other_what,
+               const std::string& other_path) {
+    Run_File_Error(std::string("Problem:  The ") + what + " " + path + " is the " + other_what +
+                       " " + other_path + ".",
+                   "Solution: Give each output file a name of its own; no file was written.");
+}
+
+// Opens the four run files: the input data file, then the three outputs. An output that is the
+// input data file, two outputs that are one file, or an output in use by another run end the
+// run with Runtime Error 1 before any output is emptied: all three are taken (reserved and
+// locked) before the first is started, so a run that cannot have them all leaves every file
+// as it was. A file that cannot be opened ends the run with Runtime Error 1 naming it, the
+// outputs before it opened as usual; what was opened is closed at the end of the run.
 bool Open_Run_Files() {
-    struct RunFile {
-        const FixedText<kFileNameLength>* name;
+    const std::string input_path(trim_right(Run.Input_Data_File_Name));
+    if (Is_Directory(input_path) || !InputFile.open(input_path)) {
+        Cannot_Open("input data file", input_path);
+        return false;
+    }
+
+    struct RunOutput {
+        OutputFile* file;
         const char* what;
+        std::string path;
     };
-    const RunFile files[4] = {{&Run.Input_Data_File_Name, "input data file"},
-                              {&Run.Output_Report_File_Name, "output report file"},
-                              {&Run.Plot_Output_File_Name, "plot output file"},
-                              {&Run.Run_Message_File_Name, "runtime message file"}};
-    for (int i = 0; i < 4; ++i) {
-        const std::string path(trim_right(*files[i].name));
-        bool opened = false;
-        switch (i) {
-        case 0:
-            opened = !Is_Directory(path) && InputFile.open(path);
-            break;
-        case 1:
-            opened = ReportFile.open(path);
-            break;
-        case 2:
-            opened = PlotFile.open(path);
-            break;
-        default:
-            opened = RuntimeFile.open(path);
-            break;
-        }
-        if (!opened) {
-            const std::string problem = std::string("Problem:  The ") + files[i].what + " " + path +
-                                        " could not be opened.";
-            Write_Lines(RuntimeFile,
-                        {"", "", "**** Runtime Error No. 1 ****", "", problem,
-                         "Solution: Check that the file exists, that its folder exists and that "
-                         "it may be read or written."});
-            Run.i_Error_Code = 201;
+    const RunOutput outputs[3] = {
+        {&ReportFile, "output report file", std::string(trim_right(Run.Output_Report_File_Name))},
+        {&PlotFile, "plot output file", std::string(trim_right(Run.Plot_Output_File_Name))},
+        {&RuntimeFile, "runtime message file",
+         std::string(trim_right(Run.Run_Message_File_Name))}};
+
+    // The files as their names resolve now, links followed: a name that holds no file yet
+    // cannot be the input.
+    FileIdentity input {};
+    const bool input_known = InputFile.identity(input);
+    FileIdentity named[3] {};
+    bool exists[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        exists[i] = Identity_Of_Path(outputs[i].path, named[i]);
+        if (exists[i] && input_known && Same_Regular_File(named[i], input)) {
+            Same_File(outputs[i].what, outputs[i].path, "input data file", input_path);
             return false;
         }
+        for (int j = 0; j < i; ++j) {
+            if (exists[i] && exists[j] && Same_Regular_File(named[i], named[j])) {
+                Same_File(outputs[i].what, outputs[i].path, outputs[j].what, outputs[j].path);
+                return false;
+            }
+        }
+    }
+
+    // Take the outputs in a fixed order; each is compared again, as opened, with the input and
+    // the outputs taken before it (names that held no file, a name changed meanwhile).
+    std::vector<FileIdentity> taken;
+    std::vector<std::pair<const char*, std::string>> taken_names;
+    if (input_known) {
+        taken.push_back(input);
+        taken_names.emplace_back("input data file", input_path);
+    }
+    auto abandon_all = [&] {
+        for (const RunOutput& output : outputs) output.file->abandon();
+    };
+    int reserved = 0;
+    for (; reserved < 3; ++reserved) {
+        const RunOutput& output = outputs[reserved];
+        std::size_t same_as = 0;
+        const OutputFile::Reservation found = output.file->reserve(output.path, taken, same_as);
+        if (found == OutputFile::Reservation::CannotOpen) break;
+        if (found == OutputFile::Reservation::InUse) {
+            abandon_all();
+            Run_File_Error(std::string("Problem:  The ") + output.what + " " + output.path +
+                               " is in use by another run.",
+                           "Solution: Wait until the other run has ended, or name other output "
+                           "files; no file was written.");
+            return false;
+        }
+        if (found == OutputFile::Reservation::SameFile) {
+            abandon_all();
+            Same_File(output.what, output.path, taken_names[same_as].first,
+                      taken_names[same_as].second);
+            return false;
+        }
+        FileIdentity identity {};
+        if (output.file->identity(identity)) {
+            taken.push_back(identity);
+            taken_names.emplace_back(output.what, output.path);
+        }
+    }
+    for (int i = 0; i < reserved; ++i) {
+        if (!outputs[i].file->start()) {
+            abandon_all();
+            Cannot_Open(outputs[i].what, outputs[i].path);
+            return false;
+        }
+    }
+    if (reserved < 3) {
+        Cannot_Open(outputs[reserved].what, outputs[reserved].path);
+        return false;
     }
     return true;
 }

@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/tarvo.h"
+
 namespace tarvo {
 
 inline constexpr int32_t kInterfaceNumber = 10003;
 inline constexpr const char* kInputTag = "TARVOP10";
 inline constexpr const char* kNamesFile = "NAMES.DAT";
-inline constexpr const char* kVersionText = "2026.1";
+inline constexpr const char* kVersionText = TARVO_VERSION_TEXT;
 
 /// One complete analysis run (the body of TGO).
 int32_t Run_Analysis(int32_t interface_number, int32_t decimal_option);

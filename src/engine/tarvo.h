@@ -9,6 +9,9 @@
 
 #include <stdint.h>
 
+/* The engine's version text, as the report banner prints it after "Version ". */
+#define TARVO_VERSION_TEXT "2026.1"
+
 #ifdef __cplusplus
 extern "C" {
 #endif

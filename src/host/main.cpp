@@ -1,6 +1,7 @@
 // tarvo-run: the command-line host of the Tarvo engine.
 //
 //   tarvo-run INPUT [--comma]
+//   tarvo-run --help | -h | --version
 //
 // Runs one analysis of INPUT. The output report (.out), plot output (.plt) and runtime message
 // (.log) files are written beside the input with the input's stem. The engine reads the names
@@ -16,6 +17,7 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "../engine/tarvo.h"
@@ -26,10 +28,27 @@ namespace {
 
 constexpr std::size_t kNameLength = 256; // a names-file line holds 256 characters
 constexpr const char* kTag = "TARVOP10";
+constexpr const char* kUsage = "usage: tarvo-run INPUT [--comma]";
 
 int refuse(const std::string& message) {
     std::cerr << "tarvo-run: " << message << "\n";
     return 2;
+}
+
+void print_help() {
+    std::cout << kUsage << "\n"
+              << "       tarvo-run --help | -h | --version\n\n"
+              << "Runs one analysis of the input data file INPUT and writes the output report\n"
+              << "(.out), plot output (.plt) and runtime message (.log) files beside it, with\n"
+              << "its stem. --comma writes decimal commas in the report and runtime messages;\n"
+              << "input values always take decimal points.\n";
+}
+
+// True when both paths name one regular file (links followed).
+bool same_file(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && S_ISREG(sa.st_mode) &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 // The first free-format item of the file, read as the engine reads its tag: blank lines are
@@ -37,7 +56,11 @@ int refuse(const std::string& message) {
 bool first_item(const fs::path& path, std::string& item) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
+    bool first_line = true;
     while (std::getline(in, line)) {
+        // A UTF-8 byte order mark is no part of the text, for the engine either.
+        if (first_line && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+        first_line = false;
         std::size_t b = line.find_first_not_of(" \t,\r");
         if (b == std::string::npos) continue;
         std::size_t e = line.find_first_of(" \t,\r", b);
@@ -69,14 +92,24 @@ int main(int argc, char** argv) {
     bool comma = false;
     std::string input_arg;
     for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            print_help();
+            return 0;
+        }
+        if (a == "--version") {
+            std::cout << "tarvo-run, Tarvo engine version " << TARVO_VERSION_TEXT << "\n";
+            return 0;
+        }
+    }
+    for (const std::string& a : args) {
         if (a == "--comma")
             comma = true;
         else if (input_arg.empty() && !a.empty() && a[0] != '-')
             input_arg = a;
         else
-            return refuse("usage: tarvo-run INPUT [--comma]");
+            return refuse(kUsage);
     }
-    if (input_arg.empty()) return refuse("usage: tarvo-run INPUT [--comma]");
+    if (input_arg.empty()) return refuse(kUsage);
 
     std::error_code ec;
     const fs::path input = fs::absolute(input_arg, ec);
@@ -111,6 +144,10 @@ int main(int argc, char** argv) {
         if (names[i] == names[0])
             return refuse("the input file " + names[0] +
                           " has the name of one of its outputs (.out, .plt, .log); rename it");
+        // A link beside the input named like an output is the input under another name.
+        if (same_file(names[i], names[0]))
+            return refuse("the output file " + names[i] + " is the input file " + names[0] +
+                          " (a link to it); remove or rename the link");
     }
 
     std::string folder_template = (fs::temp_directory_path() / "tarvo-run-XXXXXX").string();

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/file_lines.h"
 #include "common/text.h"
 #include "output/errors.h"
 
@@ -14,7 +15,12 @@ bool LineSource::open(const std::string& path) {
     file_ = std::fopen(path.c_str(), "rb");
     line_number_ = 0;
     last_line_.clear();
+    mark_length_ = file_ != nullptr ? Skip_Byte_Order_Mark(file_) : 0;
     return file_ != nullptr;
+}
+
+bool LineSource::identity(FileIdentity& identity) const {
+    return file_ != nullptr && Identity_Of_Descriptor(fileno(file_), identity);
 }
 
 void LineSource::close() {
@@ -28,35 +34,26 @@ long long LineSource::size() const {
     if (std::fseek(file_, 0, SEEK_END) != 0) return -1;
     const long end = std::ftell(file_);
     std::fseek(file_, here, SEEK_SET);
-    return end;
+    return end < 0 ? end : end - mark_length_;
 }
 
 void LineSource::rewind() {
-    if (file_ != nullptr) std::rewind(file_);
+    if (file_ != nullptr) std::fseek(file_, mark_length_, SEEK_SET);
     line_number_ = 0;
     last_line_.clear();
 }
 
 bool LineSource::next_line(std::string& line) {
-    line.clear();
     too_long_ = false;
     has_nul_ = false;
-    if (file_ == nullptr) return false;
-    int c = std::fgetc(file_);
-    if (c == EOF) return false;
-    while (c != EOF && c != '\n' && c != '\r') {
-        // The rest of a line too long is read past, not kept.
-        if (line.size() < kMaxLineLength)
-            line.push_back(static_cast<char>(c));
-        else
-            too_long_ = true;
-        if (c == '\0') has_nul_ = true;
-        c = std::fgetc(file_);
+    if (file_ == nullptr) {
+        line.clear();
+        return false;
     }
-    if (c == '\r') {
-        const int next = std::fgetc(file_);
-        if (next != '\n' && next != EOF) std::ungetc(next, file_);
-    }
+    FileLine found;
+    if (!Read_File_Line(file_, line, kMaxLineLength, found)) return false;
+    too_long_ = found.too_long;
+    has_nul_ = found.has_nul;
     ++line_number_;
     last_line_ = line;
     return true;

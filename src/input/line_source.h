@@ -1,6 +1,7 @@
 // The input data file as a source of lines and free-format items.
 //
-// A line ends at a line feed, a carriage return and line feed, or a lone carriage return. Lines
+// A line ends at a line feed, a carriage return and line feed, or a lone carriage return, and a
+// UTF-8 byte order mark at the start of the file is skipped (common/file_lines.h). Lines
 // are bounded: no more than kMaxLineLength characters of a line are kept, and a longer line, or
 // one holding a NUL byte, is marked unreadable. Free-format reads take items separated by
 // blanks or commas (the input always uses a decimal point, whatever the decimal mode of the
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_identity.h"
 #include "common/fixed_text.h"
 
 namespace tarvo {
@@ -29,9 +31,11 @@ class LineSource {
     bool open(const std::string& path);
     void close();
     bool is_open() const { return file_ != nullptr; }
-    /// Size of the open file in bytes (-1 when unknown).
+    /// Size of the open file's text in bytes, a byte order mark not counted (-1 when unknown).
     long long size() const;
-    /// Go back to the beginning of the file.
+    /// The identity of the open file (false when none is open).
+    bool identity(FileIdentity& identity) const;
+    /// Go back to the beginning of the file's text.
     void rewind();
 
     /// Read the next line (its line end dropped; at most kMaxLineLength characters kept). False
@@ -53,6 +57,7 @@ class LineSource {
 
   private:
     std::FILE* file_ = nullptr;
+    int mark_length_ = 0; // bytes of the byte order mark skipped at the start
     long line_number_ = 0;
     std::string last_line_;
     bool too_long_ = false;

@@ -462,8 +462,12 @@ void Read_Sections() {
         }
         int32_t type = 0;
         if (!Read_Values(type)) return;
-        // A micropile (14) has no geometry to read or analyse.
-        if (type == 14 || (type < 0 && type != -13) || type > 18) {
+        // A micropile (14) is a valid type that has no geometry to read or analyse.
+        if (type == 14) {
+            Input_Error_Micropile(s);
+            return;
+        }
+        if ((type < 0 && type != -13) || type > 18) {
             Input_Error_Type_Code("section type code of section " + I0(s), type);
             return;
         }

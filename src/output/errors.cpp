@@ -429,6 +429,13 @@ void Input_Error_Type_Code(std::string_view what, long long code) {
                            "Solution: Correct the code in the input data."});
 }
 
+void Input_Error_Micropile(long long section) {
+    const std::string problem = "Problem:  Section " + Format_Integer_Minimal(section) +
+                                " is a micropile section (section type 14).";
+    input_error_block(92, {problem, "          Tarvo does not support micropile sections.",
+                           "Solution: Describe the section by another section type."});
+}
+
 namespace {
 
 void unusable_block(std::string_view block, std::string_view item, const std::string& value) {

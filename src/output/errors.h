@@ -44,6 +44,9 @@ void Input_Error_Line_Too_Long(long line_number, std::string_view line_text, std
 /// Input Data Error 92: a type code that nothing handles; `what` names it ("soil type code of
 /// layer 3"), `code` is the value.
 void Input_Error_Type_Code(std::string_view what, long long code);
+/// Input Data Error 92 for a micropile section (type 14), a valid code that Tarvo does not
+/// support.
+void Input_Error_Micropile(long long section);
 
 /// Input Data Error 93: a value the analysis cannot use.
 void Input_Error_Unusable(std::string_view block, std::string_view item, double value);

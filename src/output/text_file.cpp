@@ -3,8 +3,14 @@
 // Reads and writes no program-wide data besides the file objects themselves.
 #include "output/text_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 
 #if __has_include(<stdio_ext.h>)
 #include <stdio_ext.h>
@@ -14,37 +20,165 @@ namespace tarvo {
 
 namespace {
 
-// Replacing the contents of a file by truncating it makes ext4 (its rule for files rewritten
-// after a truncation) wait until the previous run's contents have reached the disk: several
-// milliseconds per file, most of a small run. A previous output that is a plain file of this
-// user, with contents, writable and with no other name, is therefore removed and created anew
-// with the same permission bits; the path then holds exactly the new contents, as after a
-// truncation. Anything else (a symbolic link, a second name, another user's or a read-only
-// file, an empty file, a device) is opened and truncated as before. Returns the permission bits
-// to give the new file, or 0 when the file was left in place.
-mode_t Remove_Previous_Contents(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) return 0;
-    if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_size == 0 ||
-        info.st_uid != ::geteuid() || ::access(path.c_str(), W_OK) != 0)
-        return 0;
-    const mode_t mode = info.st_mode & 0777;
-    if (mode == 0 || ::unlink(path.c_str()) != 0) return 0;
-    return mode;
+// Opens the path for writing without emptying it, creating the file when it is missing;
+// `created` tells whether this call created it. -1 when it cannot be opened.
+int Open_Without_Emptying(const std::string& path, bool& created) {
+    created = false;
+    int descriptor = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor >= 0 || errno != ENOENT) return descriptor;
+    descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+        created = true;
+        return descriptor;
+    }
+    if (errno != EEXIST) return -1;
+    // A symbolic link to a file that does not exist yet, or a file created meanwhile.
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
 }
+
+bool Same_Inode(const FileIdentity& a, const FileIdentity& b) {
+    return a.device == b.device && a.inode == b.inode;
+}
+
+// A fresh empty file, locked and with the permission bits `mode`, put in the place of `path`
+// by a rename: the path names a file locked by this run at every moment. -1 when it cannot be
+// made (a folder that may not be written).
+int Fresh_File_In_Place(const std::string& path, mode_t mode) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::string temporary = (folder.empty() ? std::string(".") : folder.string()) + "/.tarvo-XXXXXX";
+    const int fresh = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fresh < 0) return -1;
+    ::flock(fresh, LOCK_EX | LOCK_NB); // nobody else knows the file yet
+    if (::fchmod(fresh, mode) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        ::close(fresh);
+        return -1;
+    }
+    return fresh;
+}
+
+// Replaces the previous contents of the reserved file `descriptor` names at `path`; returns
+// the descriptor to write (a new one when the file was replaced), or -1 when the contents
+// cannot be dropped.
+//
+// Truncating a file makes ext4 (its rule for files rewritten after a truncation) wait until
+// the previous run's contents have reached the disk: several milliseconds per file, most of a
+// small run. A previous output that is a plain file of this user, with contents, writable and
+// with no other name, is therefore replaced by a fresh file with the same permission bits; the
+// path then holds exactly the new contents, as after a truncation. Anything else (a symbolic
+// link, a second name, another user's or a read-only file, an empty file, a device) is
+// truncated in place.
+int Replace_Previous_Contents(const std::string& path, int descriptor) {
+    struct stat held {};
+    if (::fstat(descriptor, &held) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    if (!S_ISREG(held.st_mode) || held.st_size == 0) return descriptor;
+    struct stat named {};
+    const mode_t mode = held.st_mode & 0777;
+    if (::lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
+        named.st_dev == held.st_dev && named.st_ino == held.st_ino && named.st_nlink == 1 &&
+        named.st_uid == ::geteuid() && ::access(path.c_str(), W_OK) == 0 && mode != 0) {
+        const int fresh = Fresh_File_In_Place(path, mode);
+        if (fresh >= 0) {
+            ::close(descriptor);
+            return fresh;
+        }
+    }
+    if (::ftruncate(descriptor, 0) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// How often a reservation opens the file again when the path was given another file between
+// the opening and the lock.
+constexpr int kReserveAttempts = 8;
 
 } // namespace
 
-bool OutputFile::open(const std::string& path) {
+OutputFile::Reservation OutputFile::reserve(const std::string& path,
+                                            std::span<const FileIdentity> taken,
+                                            std::size_t& same_as) {
     close();
     failed_ = false;
     path_ = path;
-    const mode_t mode = Remove_Previous_Contents(path);
-    file_ = std::fopen(path.c_str(), "w");
-    if (file_ == nullptr) return false;
-    if (mode != 0) ::fchmod(fileno(file_), mode);
+    for (int attempt = 0; attempt < kReserveAttempts; ++attempt) {
+        bool created = false;
+        const int descriptor = Open_Without_Emptying(path, created);
+        if (descriptor < 0) return Reservation::CannotOpen;
+        FileIdentity held;
+        if (!Identity_Of_Descriptor(descriptor, held)) {
+            ::close(descriptor);
+            return Reservation::CannotOpen;
+        }
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            if (Same_Regular_File(held, taken[i])) {
+                ::close(descriptor);
+                same_as = i;
+                return Reservation::SameFile;
+            }
+        }
+        // Only regular files are locked: a device such as the null device may serve any number
+        // of runs.
+        if (held.regular && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            // The lock holds the file the path named when it was opened; a run that replaced it
+            // since holds the one the path names now: look again.
+            FileIdentity named;
+            if (!Identity_Of_Path(path, named) || !Same_Inode(named, held)) {
+                ::close(descriptor);
+                continue;
+            }
+        } else if (held.regular && errno == EWOULDBLOCK) {
+            ::close(descriptor);
+            return Reservation::InUse;
+        }
+        // (A file system without locks leaves the file unlocked, as it always was.)
+        reserved_ = descriptor;
+        created_ = created;
+        return Reservation::Reserved;
+    }
+    return Reservation::InUse;
+}
+
+bool OutputFile::start() {
+    if (reserved_ < 0) return false;
+    const int descriptor = Replace_Previous_Contents(path_, reserved_);
+    reserved_ = -1;
+    if (descriptor < 0) return false;
+    file_ = ::fdopen(descriptor, "w");
+    if (file_ == nullptr) {
+        ::close(descriptor);
+        return false;
+    }
     use_large_buffer();
     return true;
+}
+
+void OutputFile::abandon() {
+    if (reserved_ < 0) return;
+    // Remove what this run created (while still holding it), unless the path has been given
+    // to another file since.
+    FileIdentity held, named;
+    struct stat info {};
+    if (created_ && Identity_Of_Descriptor(reserved_, held) && Identity_Of_Path(path_, named) &&
+        Same_Inode(held, named) && ::fstat(reserved_, &info) == 0 && info.st_size == 0)
+        ::unlink(path_.c_str());
+    ::close(reserved_);
+    reserved_ = -1;
+    created_ = false;
+}
+
+bool OutputFile::identity(FileIdentity& identity) const {
+    if (file_ != nullptr) return Identity_Of_Descriptor(fileno(file_), identity);
+    return reserved_ >= 0 && Identity_Of_Descriptor(reserved_, identity);
+}
+
+bool OutputFile::open(const std::string& path) {
+    std::size_t same_as = 0;
+    return reserve(path, {}, same_as) == Reservation::Reserved && start();
 }
 
 // A regular file gets a 16 KB buffer, so that a report goes out in a few writes; a terminal or
@@ -56,6 +190,11 @@ void OutputFile::use_large_buffer() {
 }
 
 void OutputFile::close() {
+    if (reserved_ >= 0) {
+        ::close(reserved_);
+        reserved_ = -1;
+    }
+    created_ = false;
     if (file_ != nullptr) {
         end_open_line(); // a line left open is still a complete line of the file
         if (std::fclose(file_) != 0) failed_ = true;

@@ -7,11 +7,21 @@
 // A write, flush or close that fails (a full device, a closed descriptor) marks the file as
 // failed; the mark stays until the file is opened again, so the end of a run can tell that a
 // file it has closed was not written whole.
+//
+// An output file is written by one run at a time. Opening goes in two steps: `reserve` opens
+// the file without touching its contents and takes an advisory lock on it (a regular file
+// only), refusing a file that another run holds or that is one of the files named in `taken`;
+// `start` then replaces its previous contents. The lock is held until the file is closed, so a
+// run that reserves all its outputs before it starts any of them leaves every one alone when
+// one of them is in use.
 #pragma once
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "common/file_identity.h"
 
 namespace tarvo {
 
@@ -22,7 +32,29 @@ class OutputFile {
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile() { close(); }
 
-    /// Open for writing from the beginning (created when missing). False when it cannot be.
+    /// What `reserve` found.
+    enum class Reservation {
+        Reserved,   // open and locked for this run, contents untouched
+        CannotOpen, // the file cannot be opened or created for writing
+        InUse,      // another run holds the file
+        SameFile,   // the file is one of those in `taken` (its index in `same_as`)
+    };
+    /// Open the file for writing (created when missing) without emptying it and take it for this
+    /// run. A regular file held by another run, or one that is a file of `taken`, is closed
+    /// again and left as it was (a file this call created is removed).
+    Reservation reserve(const std::string& path, std::span<const FileIdentity> taken,
+                        std::size_t& same_as);
+    /// Replace the contents of the reserved file and make it ready for writing. False when it
+    /// cannot be (the file is then closed).
+    bool start();
+    /// Close a reserved file without writing to it; a file that the reservation created is
+    /// removed.
+    void abandon();
+    /// The identity of the reserved or open file.
+    bool identity(FileIdentity& identity) const;
+
+    /// Open for writing from the beginning (created when missing): reserve and start. False
+    /// when it cannot be, or when another run holds it.
     bool open(const std::string& path);
     /// Close the file (ending a line left open); a failure to write what was buffered marks it.
     void close();
@@ -59,6 +91,8 @@ class OutputFile {
     void use_large_buffer();
 
     std::FILE* file_ = nullptr;
+    int reserved_ = -1;    // descriptor of a file reserved and not yet started
+    bool created_ = false; // the reservation created the file
     // The stream's buffer of a regular file: a report or plot file goes out in a few writes.
     char buffer_[16384];
     std::string path_;

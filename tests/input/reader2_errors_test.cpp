@@ -75,7 +75,9 @@ TEST_F(ReaderErrorsTest, EveryNumberedErrorOfTheReaders) {
         {"LRFD load type 14", Reader::LRFD, "1\n1 14 0 0 0 0\n", 192,
          "The LRFD load type of LRFD load 1 is 14."},
         {"micropile", Reader::Sections, "1\n1\n14\n", 192,
-         "The section type code of section 1 is 14."},
+         "Problem:  Section 1 is a micropile section (section type 14).\n"
+         "          Tarvo does not support micropile sections.\n"
+         "Solution: Describe the section by another section type."},
         {"section type 19", Reader::Sections, "1\n1\n19\n", 192, kTypeCode},
         {"section type -5", Reader::Sections, "1\n1\n-5\n", 192, kTypeCode},
         {"strand grade 6", Reader::Sections, kSquare + auto_strands("6", "3", "8", "1"), 192,
