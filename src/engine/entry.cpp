@@ -213,14 +213,13 @@ bool Open_Run_Files() {
     const RunOutput outputs[3] = {
         {&ReportFile, "output report file", std::string(trim_right(Run.Output_Report_File_Name))},
         {&PlotFile, "plot output file", std::string(trim_right(Run.Plot_Output_File_Name))},
-        {&RuntimeFile, "runtime message file",
-         std::string(trim_right(Run.Run_Message_File_Name))}};
+        {&RuntimeFile, "runtime message file", std::string(trim_right(Run.Run_Message_File_Name))}};
 
     // The files as their names resolve now, links followed: a name that holds no file yet
     // cannot be the input.
-    FileIdentity input {};
+    FileIdentity input{};
     const bool input_known = InputFile.identity(input);
-    FileIdentity named[3] {};
+    FileIdentity named[3]{};
     bool exists[3] = {};
     for (int i = 0; i < 3; ++i) {
         exists[i] = Identity_Of_Path(outputs[i].path, named[i]);
@@ -267,7 +266,7 @@ bool Open_Run_Files() {
                       taken_names[same_as].second);
             return false;
         }
-        FileIdentity identity {};
+        FileIdentity identity{};
         if (output.file->identity(identity)) {
             taken.push_back(identity);
             taken_names.emplace_back(output.what, output.path);

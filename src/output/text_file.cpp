@@ -45,7 +45,8 @@ bool Same_Inode(const FileIdentity& a, const FileIdentity& b) {
 // made (a folder that may not be written).
 int Fresh_File_In_Place(const std::string& path, mode_t mode) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::string temporary = (folder.empty() ? std::string(".") : folder.string()) + "/.tarvo-XXXXXX";
+    std::string temporary =
+        (folder.empty() ? std::string(".") : folder.string()) + "/.tarvo-XXXXXX";
     const int fresh = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fresh < 0) return -1;
     ::flock(fresh, LOCK_EX | LOCK_NB); // nobody else knows the file yet

@@ -47,18 +47,6 @@ struct Outputs {
     std::string report, plot, runtime;
 };
 
-// The files of a run without the lines that hold the clock: the date and time of the analysis
-// and the runtimes.
-std::string Without_Clock(const std::string& text) {
-    std::istringstream in(text);
-    std::string out;
-    for (std::string line; std::getline(in, line);) {
-        if (contains(line, "Date:  ") || contains(line, " seconds")) continue;
-        out += line + "\n";
-    }
-    return out;
-}
-
 Outputs Run_Input(const std::string& input) {
     Outputs o;
     o.status = run_input(input);
@@ -246,24 +234,30 @@ TEST(HostileFiles, EachEndsWithItsMessageAndLeavesNothingForTheNextRun) {
 
         const Outputs again = Run_Input(Reference());
         EXPECT_EQ(again.status, 0);
-        EXPECT_EQ(Without_Clock(again.report), Without_Clock(first.report));
+        EXPECT_EQ(without_clock(again.report), without_clock(first.report));
         EXPECT_EQ(again.plot, first.plot);
-        EXPECT_EQ(Without_Clock(again.runtime), Without_Clock(first.runtime));
+        EXPECT_EQ(without_clock(again.runtime), without_clock(first.runtime));
     }
 }
 
-TEST(HostileFiles, EveryLineEndReadsTheSame) {
+TEST(HostileFiles, EveryLineEndAndAByteOrderMarkReadTheSame) {
     RunFolder folder;
     const std::string reference = Reference();
     const Outputs lf = Run_Input(reference);
     ASSERT_EQ(lf.status, 0);
-    for (const std::string end : {"\r", "\r\n"}) {
-        std::string text;
-        for (char c : reference) text += c == '\n' ? end : std::string(1, c);
-        const Outputs o = Run_Input(text);
-        EXPECT_EQ(o.status, 0);
-        EXPECT_EQ(Without_Clock(o.report), Without_Clock(lf.report));
-        EXPECT_EQ(o.plot, lf.plot);
+    // A UTF-8 byte order mark is no part of the text.
+    for (const std::string start : {"", "\xEF\xBB\xBF"}) {
+        for (const std::string end : {"\n", "\r", "\r\n"}) {
+            if (start.empty() && end == "\n") continue;
+            SCOPED_TRACE(::testing::PrintToString(start + end));
+            std::string text = start;
+            for (char c : reference) text += c == '\n' ? end : std::string(1, c);
+            const Outputs o = Run_Input(text);
+            EXPECT_EQ(o.status, 0);
+            EXPECT_EQ(without_clock(o.report), without_clock(lf.report));
+            EXPECT_EQ(o.plot, lf.plot);
+            EXPECT_EQ(without_clock(o.runtime), without_clock(lf.runtime));
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tarvo.h"
 #include "support/run_folder.h"
 
 namespace {
@@ -123,6 +124,64 @@ TEST(Host, RefusesInputsItCannotRunAndWritesNothing) {
         EXPECT_NE(result.output.find("longer than the 256 characters"), std::string::npos)
             << result.output;
         EXPECT_EQ(names_in(dir), (std::set<std::string>{"long.dat"}));
+    }
+}
+
+TEST(Host, RunsAnInputSavedWithAByteOrderMark) {
+    RunFolder folder;
+    const fs::path input = folder.path() / "pile.dat";
+    write_file(input.string(),
+               "\xEF\xBB\xBF" +
+                   tarvo::testing::read_file(
+                       (fs::path(TARVO_EXAMPLES) / "elastic_pipe_pile_in_subgrade.dat").string()));
+    const HostResult result = run_host(input);
+    EXPECT_EQ(result.exit_code, 0) << result.output;
+    EXPECT_NE(result.output.find("Tarvo status 0"), std::string::npos) << result.output;
+}
+
+TEST(Host, RefusesAnOutputThatIsALinkToTheInputAndLeavesTheInputAsItWas) {
+    const std::string example = tarvo::testing::read_file(
+        (fs::path(TARVO_EXAMPLES) / "elastic_pipe_pile_in_subgrade.dat").string());
+    for (const char* output : {"pile.out", "pile.plt", "pile.log"}) {
+        for (const bool symbolic : {true, false}) {
+            SCOPED_TRACE(std::string(output) + (symbolic ? " symbolic link" : " hard link"));
+            RunFolder folder;
+            const fs::path input = folder.path() / "pile.dat";
+            write_file(input.string(), example);
+            if (symbolic)
+                fs::create_symlink(input, folder.path() / output);
+            else
+                fs::create_hard_link(input, folder.path() / output);
+            const HostResult result = run_host(input);
+            EXPECT_EQ(result.exit_code, 2);
+            EXPECT_NE(result.output.find("tarvo-run: the output file " +
+                                         (folder.path() / output).string() + " is the input file " +
+                                         input.string()),
+                      std::string::npos)
+                << result.output;
+            EXPECT_EQ(tarvo::testing::read_file(input.string()), example);
+            EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"pile.dat", output}));
+        }
+    }
+}
+
+TEST(Host, HelpAndVersionGoToStandardOutputAndEndWithZero) {
+    for (const char* option : {"--help", "-h", "--version"}) {
+        SCOPED_TRACE(option);
+        const std::string command =
+            std::string("'") + TARVO_RUN_PATH + "' " + option + " 2>/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string out;
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+        const int status = pclose(pipe);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        if (std::string(option) == "--version")
+            EXPECT_EQ(out, "tarvo-run, Tarvo engine version " TARVO_VERSION_TEXT "\n");
+        else
+            EXPECT_EQ(out.rfind("usage: tarvo-run INPUT [--comma]\n", 0), 0u) << out;
     }
 }
 

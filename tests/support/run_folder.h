@@ -56,6 +56,19 @@ inline std::vector<std::string> read_lines(const std::string& path) {
     return lines;
 }
 
+/// The files of a run without the lines that hold the clock: the date and time of the analysis
+/// and the runtimes.
+inline std::string without_clock(const std::string& text) {
+    std::istringstream in(text);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("Date:  ") != std::string::npos || line.find(" seconds") != std::string::npos)
+            continue;
+        out += line + "\n";
+    }
+    return out;
+}
+
 /// Writes NAMES.DAT in the current folder naming the four run files.
 inline void write_names(const std::vector<std::string>& names) {
     std::string text;
