@@ -257,15 +257,16 @@ TEST(EndToEnd, CaseOverTheDeflectionLimitFailsAloneAndTheRunReturnsMinus500) {
 TEST(EndToEnd, CaseConvergedBeyondTheDeflectionLimitFailsWithRuntimeError9) {
     const std::string cases = "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 1 5000.0 0.0 0.0 1\n";
     const auto input = [&](const RunOptions& options) {
-        return replaced(elastic_pile_input(options), "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n",
-                        cases);
+        return replaced(elastic_pile_input(options), "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n", cases);
     };
     {
         RunFolder folder;
         ASSERT_EQ(run_input(input({})), 0);
         const std::string runtime = read_file("run.txt");
-        EXPECT_TRUE(contains(runtime, "\nThe convergence criteria have been met for load case 1\n"));
-        EXPECT_TRUE(contains(runtime, "\nThe convergence criteria have been met for load case 2\n"));
+        EXPECT_TRUE(
+            contains(runtime, "\nThe convergence criteria have been met for load case 1\n"));
+        EXPECT_TRUE(
+            contains(runtime, "\nThe convergence criteria have been met for load case 2\n"));
         EXPECT_FALSE(contains(runtime, "Runtime Error No. 9"));
         EXPECT_TRUE(contains(runtime, "\nIteration 6,    Y(top) =  1.30"));
         EXPECT_FALSE(contains(runtime, "\nIteration 7,"));
@@ -283,8 +284,8 @@ TEST(EndToEnd, CaseConvergedBeyondTheDeflectionLimitFailsWithRuntimeError9) {
         const double y0 = cf.y0 / k;
         // The block of each file names the head deflection of the converged solution and the
         // limit; the case ends at iteration 6 with the failed-case line.
-        const std::string of_case = "Computing lateral response of pile for load number " +
-                                    std::to_string(k) + "\n";
+        const std::string of_case =
+            "Computing lateral response of pile for load number " + std::to_string(k) + "\n";
         const auto at = runtime.find(of_case);
         ASSERT_NE(at, std::string::npos);
         const std::string part = runtime.substr(at);

@@ -310,9 +310,9 @@ TEST(LRFDEndToEnd, WideLayoutWithoutShearCapacityAndNarrowLayoutWithIt) {
 TEST(LRFDEndToEnd, ElasticSectionsOnlyGreatestDemandIsCombinationOneSectionOne) {
     LRFDRun run;
     run.shear_capacity = false;
-    const std::string elastic =
-        replaced(lrfd_input(run), "SECTIONS\n1\n1\n12\n50.0\n0.0\n0.0\n2\n1.0E7\n300000.0\n300000.0\n",
-                 "SECTIONS\n1\n1\n11\n50.0\n2\n1.0E7\n");
+    const std::string elastic = replaced(
+        lrfd_input(run), "SECTIONS\n1\n1\n12\n50.0\n0.0\n0.0\n2\n1.0E7\n300000.0\n300000.0\n",
+        "SECTIONS\n1\n1\n11\n50.0\n2\n1.0E7\n");
     ASSERT_NE(elastic, lrfd_input(run));
     const std::string heading =
         "The load case and pile section with the greatest level of developed moment ";
@@ -339,8 +339,9 @@ TEST(LRFDEndToEnd, ElasticSectionsOnlyGreatestDemandIsCombinationOneSectionOne) 
         EXPECT_EQ(index_of(r, "No LRFD load combination has a computed demand."), -1);
     }
     RunFolder folder;
-    EXPECT_EQ(run_input(replaced(elastic, "MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n0.01\n")),
-              -500);
+    EXPECT_EQ(
+        run_input(replaced(elastic, "MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n0.01\n")),
+        -500);
     const std::string report = read_file("out.txt");
     EXPECT_TRUE(contains(report, "\nThe analysis ended due to runtime error No. 9.\n"));
     EXPECT_TRUE(contains(report, "\n2 LRFD load combinations have failed.\n"));

@@ -36,8 +36,8 @@ std::string user_curve_input(const std::string& top, const std::string& bottom) 
 
 // The message block of Input Data Error 93, as both files hold it.
 std::string block_93(const std::string& value, const std::string& item) {
-    return "\n**** Input Data Error No. 93 ****\n\nProblem:  The value " + value + " of " +
-           item + " in SOIL LAYERS\n          cannot be used by the analysis.\nSolution: Correct "
+    return "\n**** Input Data Error No. 93 ****\n\nProblem:  The value " + value + " of " + item +
+           " in SOIL LAYERS\n          cannot be used by the analysis.\nSolution: Correct "
            "this value in the input data.\n\n";
 }
 
@@ -93,8 +93,8 @@ TEST(UserCurveInputs, ValidCurveWhoseFirstPointIsNotAtZeroRuns) {
     // The elastic subgrade of the same modulus gives the same head deflection to the digits
     // printed.
     const std::string subgrade =
-        replaced(user_curve_input(kLine, kLine),
-                 "17 0.0 60.0\n62.4 " + kLine + "62.4 " + kLine, "16 0.0 60.0\n62.4 100.0\n62.4 100.0\n");
+        replaced(user_curve_input(kLine, kLine), "17 0.0 60.0\n62.4 " + kLine + "62.4 " + kLine,
+                 "16 0.0 60.0\n62.4 100.0\n62.4 100.0\n");
     ASSERT_EQ(run_input(subgrade), 0);
     const auto y_subgrade = number_after(read_file("out.txt"), "Pile-head deflection  ");
     ASSERT_TRUE(y_subgrade.has_value());
