@@ -5,13 +5,15 @@
 // node placement, section analysis, layering correction, p-y curves at requested depths, the
 // load-case loop (each case iterated between the finite-difference solution and a p-y pass
 // until the largest change of deflection is within the tolerance, by the set-up and iteration
-// of case_run.h, which the further analyses share), and the summaries and further analyses
-// after the loop.
+// of case_run.h, which the further analyses share; a case that converges with its head
+// deflection at or beyond MaxDeflectionLimit fails as excessive, Runtime Error 9), and the
+// summaries and further analyses after the loop.
 //
 // Reads and writes nearly every area: options, soil profile, sections, loading, nodes,
 // section tables, results and the run state (Num_Converged_Cases, rd_MPhi_End_Time).
 #include "engine/run_phases.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/constants.h"
@@ -188,6 +190,15 @@ bool Run_Load_Case(int32_t k, double pile_length) {
     case CaseEnd::Error:
         return false;
     case CaseEnd::Converged:
+        // A solution whose head deflection is at or beyond the limit at which a case is
+        // stopped as excessive is no solution of the case, however soon it converged: the
+        // iteration tests the limit only while it has not converged. (The further analyses
+        // keep their own rules: push-over deflections are the user's, and the length study
+        // and buckling record no such trial.)
+        if (std::fabs(Nodes.Deflection_at_Node(1)) >= Options.rd_MaxDeflectionLimit) {
+            Report_Excessive_Deflection(k);
+            break;
+        }
         return Complete_Converged_Case(k, out.iteration);
     case CaseEnd::NotANumber:
         Report_Not_A_Number_Result(k, out.iteration);

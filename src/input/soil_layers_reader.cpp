@@ -1,6 +1,7 @@
 // Read_Soil_Layers: the SOIL LAYERS block. Per layer a line of soil-type code, top and bottom
 // depth, then the top and bottom property lines whose items depend on the soil type (user p-y
-// curves follow their line). Writes SoilProfile: the per-layer arrays, the property table
+// curves follow their line, each of two points at least, ascending strictly in y, or Input
+// Data Error 93). Writes SoilProfile: the per-layer arrays, the property table
 // (point 2a - 1 the top, 2a the bottom of layer a) and the user p-y curves. Reads
 // Constants.SoilTypeCode.
 #include <string>
@@ -150,16 +151,32 @@ bool Read_Property_Line(const SoilKind& kind, int32_t a, int32_t k, bool top) {
     for (Item item : kind.items) targets.push_back(Target_Of(item, k, a, top, points));
     if (!Read_Values(targets)) return false;
     if (kind.name != "User p-y") return true;
-    // A count of 0 or less reads no point line; the curve then has no point.
-    if (points < 0) points = 0;
     if (points > kMaxUserPYPoints) {
         Input_Error_Capacity("points of a user-input p-y curve in the SOIL LAYERS block", points,
                              kMaxUserPYPoints);
         return false;
     }
+    // The segment search and the initial slope of the curve need two points at least, each
+    // further to the right than the one before (the first need not be at y = 0).
+    const std::string curve = std::string(top ? " of the top" : " of the bottom") +
+                              " p-y curve of layer " + Format_Integer_Minimal(a);
+    if (points < 2) {
+        Input_Error_Unusable_Count("SOIL LAYERS", "the number of points (fewer than two)" + curve,
+                                   points);
+        return false;
+    }
     S.Num_UserPY_Points(k) = points;
-    for (int32_t j = 1; j <= points; ++j)
+    for (int32_t j = 1; j <= points; ++j) {
         if (!Read_Values({S.y_UserPY(k, j), S.p_UserPY(k, j)})) return false;
+        if (j > 1 && !(S.y_UserPY(k, j) > S.y_UserPY(k, j - 1))) {
+            Input_Error_Unusable("SOIL LAYERS",
+                                 "the deflection y (not above that of point " +
+                                     Format_Integer_Minimal(j - 1) + ") of point " +
+                                     Format_Integer_Minimal(j) + curve,
+                                 S.y_UserPY(k, j));
+            return false;
+        }
+    }
     return true;
 }
 

@@ -265,7 +265,16 @@ void compute_shear_check(int32_t s, int32_t k) {
     store_partial(t, s, k, true, rf * sec.rd_ShearCapacity);
 }
 
+bool any_combination_solved() {
+    for (int32_t k = 1; k <= combination_count(); ++k)
+        if (Results.b_Case_Converged(k)) return true;
+    return false;
+}
+
 // The first cell in scan order that prints a fraction, replaced only by a strictly greater one.
+// When no cell prints one (every section elastic) but a combination has a solution, the
+// search keeps its start, combination 1, section 1; only a run in which no combination has a
+// solution has no greatest demand (0, 0).
 void find_greatest(const CheckTables& t, int32_t& best_case, int32_t& best_section) {
     best_case = best_section = 0;
     double best = 0.0;
@@ -280,6 +289,8 @@ void find_greatest(const CheckTables& t, int32_t& best_case, int32_t& best_secti
             }
         }
     }
+    if (best_case == 0 && section_count() >= 1 && any_combination_solved())
+        best_case = best_section = 1;
 }
 
 void compute_all() {
@@ -515,7 +526,7 @@ bool elastic(int32_t s) {
 }
 
 // The heading lines of a block, then its combination and section; false (after the line
-// that says so) when no cell took part in the scan.
+// that says so) when no combination has a solution.
 bool write_demand_head(const char* check, int32_t k, int32_t s) {
     Write_Lines(ReportFile, {"", "",
                              std::string("The load case and pile section with the greatest level "
@@ -567,8 +578,11 @@ void write_shear_demand() {
     const std::string shear_unit = unit(" lbs", " kN ");
     ReportFile.line("Node Number of Maximum Shear Force    = " + node_text(node));
     ReportFile.line("Depth of Maximum Developed Shear      = " + depth_text(node, " m "));
+    // Combination 1 without a solution of its own (the start of the search) has no shear.
     ReportFile.line("Maximum Developed Shear Force         = " +
-                    trimmed_fixed(r.LRFD_Vdev(s, k), 15, 2) + shear_unit);
+                    (has_developed(r.i_LRFD_Shear_Check(s, k))
+                         ? trimmed_fixed(r.LRFD_Vdev(s, k), 15, 2) + shear_unit
+                         : std::string("N/A")));
     // An elastic section has no shear capacity: "Infinite", as in the table.
     ReportFile.line("Factored Shear Capacity at Node       = " +
                     (elastic(s) ? std::string("Infinite")

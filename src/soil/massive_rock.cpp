@@ -111,10 +111,11 @@ bool poisson_ratio(int32_t L, double xv, double& nu) {
     }
     const double range = SP.XSoilPoint(B) - SP.XSoilPoint(T);
     if (range <= 0.0) {
-        input_error(84, {"The depth range for Poisson's ratio is less than or equal to zero for "
-                         "layer " +
-                             layer_text(L),
-                         top(), bottom(), "", "Please revise the input data for this layer.", ""});
+        input_error(84,
+                    {"The depth range for Poisson's ratio is less than or equal to zero for "
+                     "layer " +
+                         layer_text(L) + ".",
+                     "", top(), bottom(), "", "Please revise the input data for this layer.", ""});
         return false;
     }
     nu = SP.PoissonRatio(T) +
@@ -126,8 +127,8 @@ bool poisson_ratio(int32_t L, double xv, double& nu) {
                                        "or equal to zero for layer "
                                      : "The interpolated value for Poisson's ratio is greater "
                                        "than or equal to 0.5 for layer ") +
-                         layer_text(L),
-                     "Interpolated value of Poisson's ratio = " + Format_Exponent(nu, 10, 3),
+                         layer_text(L) + ".",
+                     "", "Interpolated value of Poisson's ratio = " + Format_Exponent(nu, 10, 3),
                      "Please revise the input data for this layer.", ""});
         return false;
     }
@@ -180,12 +181,12 @@ bool rock_properties(int32_t L, int32_t i, MassiveRockPoint& m, double& EI_previ
                                         (SP.RockMassModulus(B) - SP.RockMassModulus(T)) /
                                         (SP.XSoilPoint(B) - SP.XSoilPoint(T));
     if (m.Erm < 0.0) {
-        input_error(89,
-                    {"The interpolated value for rock mass modulus is less than zero for "
-                     "layer " +
-                         layer_text(L),
-                     "Interpolated value of rock mass modulus = " + Format_Exponent(m.Erm, 10, 3),
-                     "Please revise the input data for this layer.", ""});
+        input_error(
+            89, {"The interpolated value for rock mass modulus is less than zero for "
+                 "layer " +
+                     layer_text(L) + ".",
+                 "", "Interpolated value of rock mass modulus = " + Format_Exponent(m.Erm, 10, 3),
+                 "Please revise the input data for this layer.", ""});
         return false;
     }
     // The ratios have no meaning without a strength (possible only at the layer's top).

@@ -249,6 +249,75 @@ TEST(EndToEnd, CaseOverTheDeflectionLimitFailsAloneAndTheRunReturnsMinus500) {
     EXPECT_EQ(completion, (std::vector<std::string>{"    1    1", "    2    0", "    3    1"}));
 }
 
+// The long elastic pile of the closed form under two cases, H = 10,000 lb and 5,000 lb: head
+// deflections 0.1304 in and 0.0652 in, each case converged at iteration 6 (the first that may
+// converge). Against a limit of 0.05 in both solutions lie beyond it: each case fails with
+// Runtime Error 9 and the failed-case steps, nothing converges, and the run returns -500.
+// Against the limit of 100 in both converge and the run ends normally.
+TEST(EndToEnd, CaseConvergedBeyondTheDeflectionLimitFailsWithRuntimeError9) {
+    const std::string cases = "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 1 5000.0 0.0 0.0 1\n";
+    const auto input = [&](const RunOptions& options) {
+        return replaced(elastic_pile_input(options), "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n", cases);
+    };
+    {
+        RunFolder folder;
+        ASSERT_EQ(run_input(input({})), 0);
+        const std::string runtime = read_file("run.txt");
+        EXPECT_TRUE(
+            contains(runtime, "\nThe convergence criteria have been met for load case 1\n"));
+        EXPECT_TRUE(
+            contains(runtime, "\nThe convergence criteria have been met for load case 2\n"));
+        EXPECT_FALSE(contains(runtime, "Runtime Error No. 9"));
+        EXPECT_TRUE(contains(runtime, "\nIteration 6,    Y(top) =  1.30"));
+        EXPECT_FALSE(contains(runtime, "\nIteration 7,"));
+    }
+    RunFolder folder;
+    RunOptions options;
+    options.deflection_limit = "0.05";
+    ASSERT_EQ(run_input(input(options)), -500);
+    const std::string runtime = read_file("run.txt");
+    const std::string report = read_file("out.txt");
+    EXPECT_FALSE(contains(runtime, "The convergence criteria have been met"));
+    const ClosedForm cf = closed_form();
+    for (int k = 1; k <= 2; ++k) {
+        SCOPED_TRACE("case " + std::to_string(k));
+        const double y0 = cf.y0 / k;
+        // The block of each file names the head deflection of the converged solution and the
+        // limit; the case ends at iteration 6 with the failed-case line.
+        const std::string of_case =
+            "Computing lateral response of pile for load number " + std::to_string(k) + "\n";
+        const auto at = runtime.find(of_case);
+        ASSERT_NE(at, std::string::npos);
+        const std::string part = runtime.substr(at);
+        EXPECT_TRUE(contains(part, "\nIteration 6,")) << part;
+        EXPECT_FALSE(contains(part.substr(0, part.find("Runtime Error No. 9")), "Iteration 7,"));
+        const std::string label = "\n          The computed deflection of the pile head is ";
+        const auto y_at = part.find(label);
+        ASSERT_NE(y_at, std::string::npos);
+        EXPECT_NEAR(std::stod(part.substr(y_at + label.size(), 12)) / y0 - 1.0, 0.0, 0.005);
+        EXPECT_TRUE(contains(part, "\n\n**** Runtime Error No. 9 ****\n\nAn error in the analysis "
+                                   "was detected by the program. \n\nProblem:  The computed "
+                                   "deflection is larger than the specified excess deflection "
+                                   "limit.\n"));
+        EXPECT_TRUE(contains(part, "\n          The specified excess deflection limit is      "
+                                   "5.0000E-02 in \n\n"));
+        EXPECT_TRUE(contains(part, "\n\nThe analysis ended due to runtime error No. 9.\n\n"));
+        EXPECT_TRUE(contains(report, "Lateral Loading Analysis for Load Case Number " +
+                                         std::to_string(k) + "\n"));
+        EXPECT_FALSE(contains(report, "Output Summary for Load Case No. " + std::to_string(k)));
+    }
+    EXPECT_TRUE(contains(report, "\n          The specified excess deflection limit is      "
+                                 "5.0000E-02 in \n          This error may be due to overloading "
+                                 "the pile or bad input data.\n"));
+    EXPECT_TRUE(contains(runtime, "\nThe analysis ended with one or more load cases with no "
+                                  "solution. \n"));
+    std::vector<std::string> completion;
+    for (const std::string& r : read_lines("plot.txt"))
+        if (r.size() > 104 && r.compare(104, 8, "Line 9a:") == 0)
+            completion.push_back(r.substr(0, 10));
+    EXPECT_EQ(completion, (std::vector<std::string>{"    1    0", "    2    0"}));
+}
+
 // A prescribed head deflection (type 4) with the smallest iterations limit and a tolerance no
 // solution reaches in 30 iterations: Runtime Error 10 with its recommendations, and the case
 // fails in order like every other head type, so the run returns -500.

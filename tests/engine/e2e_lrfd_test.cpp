@@ -302,4 +302,51 @@ TEST(LRFDEndToEnd, WideLayoutWithoutShearCapacityAndNarrowLayoutWithIt) {
               "The load case and pile section with the greatest level of developed moment ");
 }
 
+// The same pile as an elastic section (no capacity, every fraction "N/A"): while a combination
+// has a solution the greatest moment demand is combination 1, section 1, the start of the
+// search, and the block names nothing more (no node search); when no combination has one (a
+// deflection limit of 0.01 in below both head deflections, 0.052 in and 0.130 in, fails both
+// with Runtime Error 9) it says that no combination has a computed demand.
+TEST(LRFDEndToEnd, ElasticSectionsOnlyGreatestDemandIsCombinationOneSectionOne) {
+    LRFDRun run;
+    run.shear_capacity = false;
+    const std::string elastic = replaced(
+        lrfd_input(run), "SECTIONS\n1\n1\n12\n50.0\n0.0\n0.0\n2\n1.0E7\n300000.0\n300000.0\n",
+        "SECTIONS\n1\n1\n11\n50.0\n2\n1.0E7\n");
+    ASSERT_NE(elastic, lrfd_input(run));
+    const std::string heading =
+        "The load case and pile section with the greatest level of developed moment ";
+    {
+        RunFolder folder;
+        EXPECT_EQ(run_input(elastic), 0);
+        const auto r = lines_of(read_file("out.txt"));
+        int at = index_of(r, std::string(20, ' ') + "LRFD Performance by Load Case Combination");
+        ASSERT_GT(at, 0);
+        at += 3;
+        const auto rows = check_table(r, at, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1, 2);
+        for (const auto& c : rows) {
+            EXPECT_EQ(c.at(4), "Infinite");
+            EXPECT_EQ(c.at(6), "N/A");
+            EXPECT_EQ(c.at(7), "N/A");
+        }
+        const int block = index_of(r, heading);
+        ASSERT_GT(block, 0);
+        const std::vector<std::string> lines(r.begin() + block + 1, r.begin() + block + 5);
+        EXPECT_EQ(lines, (std::vector<std::string>{"capacity:", "",
+                                                   "LRFD Load Case No.                    = 1",
+                                                   "Pile Section No.                      = 1"}));
+        EXPECT_NE(r[static_cast<std::size_t>(block + 5)].rfind("Node Number", 0), 0u);
+        EXPECT_EQ(index_of(r, "No LRFD load combination has a computed demand."), -1);
+    }
+    RunFolder folder;
+    EXPECT_EQ(
+        run_input(replaced(elastic, "MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n0.01\n")),
+        -500);
+    const std::string report = read_file("out.txt");
+    EXPECT_TRUE(contains(report, "\nThe analysis ended due to runtime error No. 9.\n"));
+    EXPECT_TRUE(contains(report, "\n2 LRFD load combinations have failed.\n"));
+    EXPECT_TRUE(contains(report, heading + "\ncapacity:\n\nNo LRFD load combination has a "
+                                           "computed demand.\n"));
+}
+
 } // namespace

@@ -48,8 +48,9 @@ SOIL LAYERS
 118 2
 0.0 0.0
 1.0 100.0
-119 1
+119 2
 0.0 0.0
+1.0 50.0
 TIP SHEAR
 1
 1 0.0 0.0
@@ -319,7 +320,7 @@ std::vector<ErrorCase> Cases() {
         {"a value that is no number", us, "1 100", "1 one-hundred", 191,
          Block_91(27, "1 one-hundred"), Block_91(27, "1 one-hundred")},
         {"a count that is no integer", us, "TIP SHEAR\n1", "TIP SHEAR\n1.5", 191,
-         Block_91(41, "1.5"), Block_91(41, "1.5")},
+         Block_91(42, "1.5"), Block_91(42, "1.5")},
         {"file ends before END", us, "Service I\nEND", "Service I", 191, k91End, k91End},
         {"file ends inside OPTIONS", si, "END OPTIONS\nEND", "", 191, k91End, k91End},
         {"soil type code 19",

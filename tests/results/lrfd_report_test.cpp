@@ -390,27 +390,85 @@ TEST_F(LRFDReport, ShearFailureOfALaterSectionIsShown) {
 }
 
 // A combination without a solution counts as failed even when all its sections are elastic
-// (no FAIL cell, so no warning) and takes no part in the greatest-demand scans: with elastic
-// sections only, no cell has a fraction.
+// (no FAIL cell, so no warning) and takes no part in the greatest-demand scans. With elastic
+// sections only every fraction is zero: while a combination has a solution the greatest
+// demand is the search's start, combination 1, section 1 (whether or not combination 1 is
+// the one solved); only when no combination has one does the block say there is no demand.
 TEST_F(LRFDReport, CombinationsWithoutSolution) {
-    combination(1, 0.9, 0.75);
-    combination(2, 0.9, 0.75);
-    Results.b_Case_Converged(2) = false;
-    section(1, 11, 2, 0.0, 1, 3);
-    section(2, 11, 2, 0.0, 4, 5);
-    demand(1, 1, 1.0e5, 2, 1.0e3, 1);
-    demand(2, 1, 2.0e5, 4, 2.0e3, 4);
-    use_layout({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1);
-    Report_LRFD_Results();
-    Report_LRFD_Greatest_Demand();
-    EXPECT_EQ(warnings_400(), 0);
-    auto r = report();
-    EXPECT_NE(find_line(r, "1 LRFD load combinations have failed."), -1);
-    int at = find_line(r, "capacity:");
-    ASSERT_GT(at, 0);
-    EXPECT_EQ(r[static_cast<std::size_t>(at + 2)],
-              "No LRFD load combination has a computed demand.");
-    EXPECT_EQ(r.size(), static_cast<std::size_t>(at + 3));
+    struct Row {
+        const char* name;
+        bool solved1, solved2;
+        std::vector<std::string> block; // the lines after "capacity:" and its empty line
+    };
+    const std::vector<std::string> first = {"LRFD Load Case No.                    = 1",
+                                            "Pile Section No.                      = 1"};
+    const Row rows[] = {
+        {"combination 1 solved, 2 not", true, false, first},
+        {"combination 2 solved, 1 not", false, true, first},
+        {"both solved", true, true, first},
+        {"neither solved", false, false, {"No LRFD load combination has a computed demand."}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        combination(1, 0.9, 0.75);
+        combination(2, 0.9, 0.75);
+        Results.b_Case_Converged(1) = row.solved1;
+        Results.b_Case_Converged(2) = row.solved2;
+        section(1, 11, 2, 0.0, 1, 3);
+        section(2, 11, 2, 0.0, 4, 5);
+        demand(1, 1, 1.0e5, 2, 1.0e3, 1);
+        demand(2, 1, 2.0e5, 4, 2.0e3, 4);
+        demand(1, 2, 3.0e5, 2, 3.0e3, 1);
+        demand(2, 2, 4.0e5, 4, 4.0e3, 4);
+        use_layout({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1);
+        Report_LRFD_Results();
+        Report_LRFD_Greatest_Demand();
+        EXPECT_EQ(warnings_400(), 0);
+        const auto r = report();
+        const int failed = (row.solved1 ? 0 : 1) + (row.solved2 ? 0 : 1);
+        EXPECT_NE(find_line(r, failed == 0 ? "All LRFD load combinations have passed for all "
+                                             "pile sections."
+                                           : std::to_string(failed) +
+                                                 " LRFD load combinations have failed."),
+                  -1);
+        const int at = find_line(r, "capacity:");
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(r[static_cast<std::size_t>(at + 1)], "");
+        EXPECT_EQ(std::vector<std::string>(r.begin() + at + 2, r.end()), row.block);
+    }
+
+    // With a shear capacity given to an elastic section the shear block names combination 1,
+    // section 1 too; combination 1 without a solution has no shear of its own there.
+    for (const bool solved1 : {true, false}) {
+        SCOPED_TRACE(solved1 ? "shear block, combination 1 solved" : "shear block, 1 not");
+        SetUp();
+        combination(1, 0.9, 0.75);
+        combination(2, 0.9, 0.75);
+        Results.b_Case_Converged(1) = solved1;
+        section(1, 11, 2, 5000.0, 1, 5);
+        demand(1, 1, 1.0e5, 2, 1.0e3, 3);
+        demand(1, 2, 2.0e5, 2, 2.0e3, 4);
+        use_layout({1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11}, 1);
+        Report_LRFD_Results();
+        Report_LRFD_Greatest_Demand();
+        const auto r = report();
+        const int at = find_line(r, "The load case and pile section with the greatest level of "
+                                    "developed shear ");
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(std::vector<std::string>(r.begin() + at + 3, r.end()),
+                  (std::vector<std::string>{
+                      "LRFD Load Case No.                    = 1",
+                      "Pile Section No.                      = 1",
+                      solved1 ? "Node Number of Maximum Shear Force    = 3"
+                              : "Node Number of Maximum Shear Force    = N/A",
+                      solved1 ? "Depth of Maximum Developed Shear      = 2.00 ft"
+                              : "Depth of Maximum Developed Shear      = N/A",
+                      solved1 ? "Maximum Developed Shear Force         = 1000.00 lbs"
+                              : "Maximum Developed Shear Force         = N/A",
+                      "Factored Shear Capacity at Node       = Infinite",
+                      "Fraction of Allowable Shear Capacity  = N/A"}));
+    }
 
     // An elastic-plastic section: the unsolved combination 1, whatever its tables hold, fails
     // both checks and is not the greatest demand; combination 2 is.

@@ -262,8 +262,8 @@ TEST_F(RockErrors, EachErrorWritesItsBlocksInFileOrder) {
              Compute_PY_Massive_Rock(2);
          },
          Input_Error(84, {"The depth range for Poisson's ratio is less than or equal to zero for "
-                          "layer 2",
-                          "Top depth of layer         = ,300.000 in ",
+                          "layer 2.",
+                          "", "Top depth of layer         = ,300.000 in ",
                           "Bottom depth of layer      = ,300.000 in ", "", kPlease, ""}),
          {},
          true,
@@ -277,8 +277,8 @@ TEST_F(RockErrors, EachErrorWritesItsBlocksInFileOrder) {
              Compute_PY_Massive_Rock(1);
          },
          Input_Error(85, {"The interpolated value for Poisson's ratio is less than or equal to "
-                          "zero for layer 1",
-                          "Interpolated value of Poisson's ratio =  0.000E+00", kPlease, ""}),
+                          "zero for layer 1.",
+                          "", "Interpolated value of Poisson's ratio =  0.000E+00", kPlease, ""}),
          {},
          true,
          Massive_Layer("0.0", "1000000.0", "0.0"),
@@ -290,8 +290,8 @@ TEST_F(RockErrors, EachErrorWritesItsBlocksInFileOrder) {
              Compute_PY_Massive_Rock(1);
          },
          Input_Error(86, {"The interpolated value for Poisson's ratio is greater than or equal to "
-                          "0.5 for layer 1",
-                          "Interpolated value of Poisson's ratio =  5.000E-01", kPlease, ""}),
+                          "0.5 for layer 1.",
+                          "", "Interpolated value of Poisson's ratio =  5.000E-01", kPlease, ""}),
          {},
          true,
          Massive_Layer("0.5", "1000000.0", "0.0"),
@@ -303,8 +303,8 @@ TEST_F(RockErrors, EachErrorWritesItsBlocksInFileOrder) {
              Compute_PY_Massive_Rock(1);
          },
          Input_Error(89, {"The interpolated value for rock mass modulus is less than zero for "
-                          "layer 1",
-                          "Interpolated value of rock mass modulus = -1.000E+03", kPlease, ""}),
+                          "layer 1.",
+                          "", "Interpolated value of rock mass modulus = -1.000E+03", kPlease, ""}),
          {},
          true,
          Massive_Layer("0.25", "1000000.0", "-1000.0"),
