@@ -31,10 +31,15 @@ inline bool Identity_Of_Descriptor(int descriptor, FileIdentity& identity) {
     return true;
 }
 
+/// True when both are one file, of whatever kind.
+inline bool Same_Inode(const FileIdentity& a, const FileIdentity& b) {
+    return a.device == b.device && a.inode == b.inode;
+}
+
 /// True when both are one regular file. Devices (a null device named for two outputs) are not
 /// files a run could spoil, so they never count as one file.
 inline bool Same_Regular_File(const FileIdentity& a, const FileIdentity& b) {
-    return a.regular && b.regular && a.device == b.device && a.inode == b.inode;
+    return a.regular && b.regular && Same_Inode(a, b);
 }
 
 } // namespace tarvo

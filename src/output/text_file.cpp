@@ -36,10 +36,6 @@ int Open_Without_Emptying(const std::string& path, bool& created) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
 }
 
-bool Same_Inode(const FileIdentity& a, const FileIdentity& b) {
-    return a.device == b.device && a.inode == b.inode;
-}
-
 // A fresh empty file, locked and with the permission bits `mode`, put in the place of `path`
 // by a rename: the path names a file locked by this run at every moment. -1 when it cannot be
 // made (a folder that may not be written).
