@@ -75,11 +75,16 @@ void Log_Iteration(int32_t k, int32_t it, int32_t limit) {
 
 } // namespace
 
+void Keep_Case_Loads() {
+    Nodes.Kept_Load_at_Node = Nodes.Load_at_Node;
+}
+
 void Set_Up_Case_Nodes(CaseLoads loads, int32_t movement_case) {
     // The tip is placed at the pile length exactly before any load is computed, so the tip
     // node's distributed load never depends on rounding of N times L/N.
     Place_Nodes_Along_Pile(Options.Num_Pile_Increments);
     const bool set_loads = loads == CaseLoads::Distributed || Loading.Num_Load_Cases < 1;
+    if (!set_loads) Nodes.Load_at_Node = Nodes.Kept_Load_at_Node;
     for (int32_t i = 1; i <= Nodes.Num_Nodes; ++i) {
         const double depth = Nodes.Depth_at_Node(i);
         if (set_loads) {
@@ -131,7 +136,7 @@ double Axial_Load_For_Sections() {
 // Each node's section is read against that section's own thrust list inside the update; the
 // index passed here is the one of the run's list.
 void Update_Bending_Stiffness() {
-    if (Options.i_Analysis_Type < 3) return;
+    if (!Nonlinear_Bending_Stiffness()) return;
     const double p = Axial_Load_For_Sections();
     const int32_t j = Bracketing_Thrust_Index(p, SectionTables.AxialThrust.begin(),
                                               SectionTables.Num_AxialThrusts);
@@ -139,7 +144,10 @@ void Update_Bending_Stiffness() {
 }
 
 bool Start_Case_Iteration(RockPrePass which, bool first_pass) {
-    Nodes.Deflection_at_Node.fill(0.0);
+    // Every case and step starts from the same zero deflections, those above the head
+    // included: the stiffness update before the first solution reads the curvature and moment
+    // of the head node from them, and a case must not depend on the one before it.
+    Clear_Deflections();
     Preset_Soil_Moduli(which);
     if (error_set()) return false;
     if (Options.i_IterationsLimit >= 1) {

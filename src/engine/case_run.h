@@ -17,8 +17,14 @@ namespace tarvo {
 enum class CaseLoads {
     Distributed, // from the case's distributed-load profile (zero in an LRFD run, whose
                  // factored loads the load-case loop sets itself)
-    Kept,        // as the last load case left them (a run without load cases: Distributed)
+    Kept,        // as the last load case left them (Keep_Case_Loads), the same for every case
+                 // and step (a run without load cases: Distributed)
 };
+
+/// Keep the nodal loads as the load cases left them, for the cases set up with
+/// CaseLoads::Kept: a p-y pass under soil movement rewrites the loads, so that without the kept
+/// copy each such case would start from the loads of the one before.
+void Keep_Case_Loads();
 
 /// Nodes along the pile at its present length (rd_PileLength): depths with the tip at the
 /// length exactly, elastic bending stiffness, sections and layers, loads, the LRFD load tables
@@ -43,8 +49,9 @@ double Axial_Load_For_Sections();
 void Update_Bending_Stiffness();
 
 /// The start of a case's iteration once its nodes and head condition are set: zero
-/// deflections, the moduli preset and rock pre-pass, the bending stiffness at the case's thrust
-/// and, when `first_pass`, the first p-y pass with its checks. False when an error was recorded.
+/// deflections (the two fictitious nodes above the head included), the moduli preset and rock
+/// pre-pass, the bending stiffness at the case's thrust and, when `first_pass`, the first p-y pass
+/// with its checks. False when an error was recorded.
 bool Start_Case_Iteration(RockPrePass which, bool first_pass);
 
 struct IterationRules {

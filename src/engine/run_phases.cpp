@@ -300,6 +300,7 @@ void Run_Phases() {
     for (int32_t k = 1; k <= Loading.Num_Load_Cases; ++k) {
         if (!Run_Load_Case(k, pile_length)) return;
     }
+    Keep_Case_Loads();
 
     Report_Pile_Head_Summary();
     if (error_set()) return;

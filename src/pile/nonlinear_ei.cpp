@@ -7,9 +7,11 @@
 // reaches the capacity. In a US customary run the tables are in kips and inches while the node
 // arrays are in pounds: node moments are divided by 1000 before they meet the tables and every
 // stiffness taken from them is multiplied by 1000.
+// The initial stiffness of a pile at a depth follows the same choice of section, thrust level
+// and curve as the update, so that what is listed before a case is what the case starts with.
 // Reads SectionTables (curves, thrust lists, Mom_Cap_at_Node), Sections (types, depth table),
-// Nodes (deflections, fictitious node 0, i_SectionAtNode, h), Options.IUNITS; writes
-// EI_at_Node, EI_Initial_at_Node and rescales Pile_Moment_at_Node in a US customary run.
+// Nodes (deflections, fictitious node 0, i_SectionAtNode, h), Options (IUNITS, analysis type);
+// writes EI_at_Node, EI_Initial_at_Node and rescales Pile_Moment_at_Node in a US customary run.
 #include "pile/nonlinear_ei.h"
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "common/section_tables.h"
 #include "common/units.h"
 #include "pile/nodal_results.h"
+#include "pile/pile_properties.h"
 
 namespace tarvo {
 
@@ -68,22 +71,64 @@ int32_t Bracketing_Index(const ThrustList& T, double thrust) {
     return n;
 }
 
-// The table section of a node: the first section whose bottom is at or below the node depth.
-int32_t Table_Section(int32_t k, int32_t previous) {
+// The table section at depth x: the first section whose bottom is at or below x; `previous`
+// when there is none.
+int32_t Table_Section_At(double x, int32_t previous) {
     const int32_t sections = std::clamp(Sections.Num_Sections, 0, kMaxSections);
-    const double x = Nodes.Depth_at_Node(k);
     for (int32_t s = 1; s <= sections; ++s)
         if (Sections.SectionDepth(2, s) >= x) return s;
     return previous;
 }
 
-void Use_Elastic_Stiffness(int32_t k) {
-    Nodes.EI_at_Node(k) = Nodes.rd_Pile_EI;
-    Nodes.EI_Initial_at_Node(k) = Nodes.rd_Pile_EI;
+// The stiffness of the first point of section q's curve at thrust level r, in node units.
+double First_Point_EI(int32_t q, int32_t r) {
+    return SectionTables.MPhi_EI(q, r, 1) * Table_Scale();
 }
 
 bool Has_Curve(int32_t q, int32_t r) {
     return SectionTables.Num_MPhiPoints(q, r) >= 1;
+}
+
+// Where the stiffness of a node of table section q comes from at the case's thrust.
+struct NodeCurves {
+    enum class Kind { Elastic, ElasticPlastic, Curve } kind = Kind::Elastic;
+    int32_t q = 0;
+    int32_t r = 0;            // thrust level of the curve (the lower of two)
+    bool interpolate = false; // between levels r and r + 1
+    ThrustList T{0, false};
+
+    // The stiffness of a Curve node at zero curvature, which the node keeps as its initial
+    // stiffness: the first point of level r + 1 when the thrust lies between two levels, else
+    // of level r.
+    double initial() const { return First_Point_EI(q, interpolate ? r + 1 : r); }
+};
+
+// Each section was analysed at its own thrust levels: the bracketing index comes from that
+// list, so a list that another section replaced is never read. The caller's index serves
+// sections that kept no list of their own.
+NodeCurves Node_Curves(int32_t q, int32_t i_Thrust_Index, double thrust) {
+    NodeCurves c;
+    c.q = q;
+    c.T = ThrustList{q, SectionTables.Num_AxialThrusts_of_Section(q) > 0};
+    const int32_t levels = c.T.count();
+    c.r = (!c.T.own && i_Thrust_Index >= 1 && i_Thrust_Index <= levels)
+              ? i_Thrust_Index
+              : Bracketing_Index(c.T, thrust);
+    if (levels == 0 || c.r < 1) return c;
+    if (Sections.PileSections(q).i_SectionType == 12) {
+        c.kind = NodeCurves::Kind::ElasticPlastic;
+        return c;
+    }
+    if (!Has_Curve(q, c.r)) return c;
+    c.kind = NodeCurves::Kind::Curve;
+    c.interpolate =
+        c.r < levels && c.T(1) < thrust && Has_Curve(q, c.r + 1) && c.T(c.r + 1) != c.T(c.r);
+    return c;
+}
+
+void Use_Elastic_Stiffness(int32_t k) {
+    Nodes.EI_at_Node(k) = Nodes.rd_Pile_EI;
+    Nodes.EI_Initial_at_Node(k) = Nodes.rd_Pile_EI;
 }
 
 } // namespace
@@ -98,7 +143,7 @@ double fn_EI_at_Node(int32_t k, int32_t q, int32_t r) {
     }
     auto curv = [&](int32_t p) { return SectionTables.MPhi_Curvature(q, r, p); };
     auto mom = [&](int32_t p) { return SectionTables.MPhi_Moment(q, r, p); };
-    const double EI1 = SectionTables.MPhi_EI(q, r, 1) * scale;
+    const double EI1 = First_Point_EI(q, r);
     Nodes.EI_Initial_at_Node(k) = EI1;
     const double M = std::fabs(Nodes.Pile_Moment_at_Node(k));
     const double phi = Node_Curvature(k);
@@ -121,6 +166,10 @@ double fn_EI_at_Node(int32_t k, int32_t q, int32_t r) {
     return moment / phi * scale;
 }
 
+bool Nonlinear_Bending_Stiffness() {
+    return Options.i_Analysis_Type >= 3;
+}
+
 void Update_Nonlinear_EI(int32_t i_Thrust_Index, double rd_Thrust) {
     const int32_t n = std::clamp(Nodes.Num_Nodes, 0, kMaxNodes - 1);
     const double scale = Table_Scale();
@@ -128,25 +177,18 @@ void Update_Nonlinear_EI(int32_t i_Thrust_Index, double rd_Thrust) {
     for (int32_t k = 1; k <= n; ++k) {
         const int32_t own_section = std::clamp(Nodes.i_SectionAtNode(k), 1, kMaxSections);
         if (Sections.PileSections(own_section).i_SectionType == 11) continue;
-        q = Table_Section(k, q);
+        q = Table_Section_At(Nodes.Depth_at_Node(k), q);
 
         Compute_Node_Slope_Moment_Shear(k);
         Nodes.Pile_Moment_at_Node(k) /= scale;
 
-        // Each section was analysed at its own thrust levels: the bracketing index comes from
-        // that list, so a list that another section replaced is never read.
-        const ThrustList T{q, SectionTables.Num_AxialThrusts_of_Section(q) > 0};
-        const int32_t levels = T.count();
-        int32_t r = (!T.own && i_Thrust_Index >= 1 && i_Thrust_Index <= levels)
-                        ? i_Thrust_Index
-                        : Bracketing_Index(T, rd_Thrust);
-        if (levels == 0 || r < 1) {
+        const NodeCurves c = Node_Curves(q, i_Thrust_Index, rd_Thrust);
+        switch (c.kind) {
+        case NodeCurves::Kind::Elastic:
             Use_Elastic_Stiffness(k);
-            continue;
-        }
-
-        if (Sections.PileSections(q).i_SectionType == 12) {
-            const double reference = std::max(SectionTables.MPhi_Moment(q, r, 1),
+            break;
+        case NodeCurves::Kind::ElasticPlastic: {
+            const double reference = std::max(SectionTables.MPhi_Moment(q, c.r, 1),
                                               std::fabs(Nodes.Pile_Moment_at_Node(k)));
             const double capacity = SectionTables.Mom_Cap_at_Node(k) / scale;
             const double phi = Node_Curvature(k);
@@ -154,20 +196,35 @@ void Update_Nonlinear_EI(int32_t i_Thrust_Index, double rd_Thrust) {
                 Nodes.EI_at_Node(k) = std::fabs(capacity / phi) * scale;
             else
                 Use_Elastic_Stiffness(k);
-            continue;
+            break;
         }
-
-        if (!Has_Curve(q, r)) {
-            Use_Elastic_Stiffness(k);
-            continue;
+        case NodeCurves::Kind::Curve: {
+            const double EI1 = fn_EI_at_Node(k, q, c.r);
+            Nodes.EI_at_Node(k) = EI1;
+            if (c.interpolate) {
+                const double EI2 = fn_EI_at_Node(k, q, c.r + 1);
+                const double T1 = c.T(c.r), T2 = c.T(c.r + 1);
+                Nodes.EI_at_Node(k) = EI2 - (EI2 - EI1) * (T2 - rd_Thrust) / (T2 - T1);
+            }
+            break;
         }
-        const double EI1 = fn_EI_at_Node(k, q, r);
-        Nodes.EI_at_Node(k) = EI1;
-        if (r < levels && T(1) < rd_Thrust && Has_Curve(q, r + 1) && T(r + 1) != T(r)) {
-            const double EI2 = fn_EI_at_Node(k, q, r + 1);
-            Nodes.EI_at_Node(k) = EI2 - (EI2 - EI1) * (T(r + 1) - rd_Thrust) / (T(r + 1) - T(r));
         }
     }
+}
+
+double fn_Initial_EI_at_Depth(double x) {
+    Get_Pile_Properties_At_Depth(x);
+    const double elastic = Nodes.rd_Pile_EI;
+    const int32_t sections = std::clamp(Sections.Num_Sections, 0, kMaxSections);
+    if (!Nonlinear_Bending_Stiffness() || sections < 1) return elastic;
+    // Below the tip the pile's last section goes on, as its properties do.
+    const int32_t q = Table_Section_At(x, sections);
+    if (Sections.PileSections(q).i_SectionType == 11) return elastic;
+    const ThrustList T{q, SectionTables.Num_AxialThrusts_of_Section(q) > 0};
+    if (T.count() < 1) return elastic;
+    const NodeCurves c = Node_Curves(q, 1, T(1));
+    // An elastic-plastic section starts elastic: at zero curvature it is below its capacity.
+    return c.kind == NodeCurves::Kind::Curve ? c.initial() : elastic;
 }
 
 } // namespace tarvo

@@ -271,6 +271,12 @@ void Solve_Beam_Column(int32_t i_Iteration) {
     y(n + 1) = 2.0 * y(n) - y(n - 1);
 }
 
+void Clear_Deflections() {
+    Nodes.Deflection_at_Node.fill(0.0);
+    Nodes.rd_Y_Node0 = 0.0;
+    Nodes.rd_Y_NodeM1 = 0.0;
+}
+
 void Set_Head_Condition(int32_t type, double condition1, double condition2) {
     Nodes.i_Type_BC = type;
     switch (type) {

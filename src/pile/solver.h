@@ -16,6 +16,11 @@ namespace tarvo {
 /// values, condition 1 first. Another type sets no head value.
 void Set_Head_Condition(int32_t type, double condition1, double condition2);
 
+/// The deflections a case or step starts from: every node, the node below the tip and the two
+/// fictitious nodes above the head at zero, so that nothing of an earlier solution reaches the
+/// bending stiffness or the moments computed before the first solution.
+void Clear_Deflections();
+
 /// One solution; i_Iteration is 1 for the first solution of a case. A singular head system
 /// records Runtime Error 11 and leaves the deflections of the previous solution.
 void Solve_Beam_Column(int32_t i_Iteration);

@@ -3,7 +3,8 @@
 // Hoek-Brown envelope of the rock mass; the curve is a hyperbola whose initial slope depends
 // on the rock mass modulus, Poisson's ratio and the bending stiffness of the pile.
 // Reads the layer's strength, Poisson's ratio, Hoek-Brown constant, GSI, intact and rock mass
-// moduli, the unit weights, the pile width and bending stiffness, the multipliers and the node
+// moduli, the unit weights, the pile width and bending stiffness (the initial stiffness of the
+// nodes; when listing, the one a case starts with at the depth), the multipliers and the node
 // arrays; writes Es_at_Node or the listed curve. Soil movement enters the deflection only.
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "output/plot_catalogue.h"
 #include "output/report.h"
 #include "output/text_file.h"
+#include "pile/nonlinear_ei.h"
 #include "pile/pile_properties.h"
 #include "soil/py_contract.h"
 #include "soil/py_pass.h"
@@ -159,9 +161,11 @@ bool rock_properties(int32_t L, int32_t i, MassiveRockPoint& m, double& EI_previ
     if (!Start_Rock_Index(i, m)) return false;
     m.z = m.xv - SP.rd_Ground_Depth;
     if (PY_Print_Mode()) {
-        // The stiffness of the pile at the curve's depth: the node values of a case are not
-        // filled before the first case, and would be stale after one.
-        m.EI = Nodes.rd_Pile_EI;
+        // The stiffness a case starts with at the curve's depth (the first point of the
+        // section's curve, or the elastic stiffness), computed from the sections: the listing
+        // runs before any case has set the node values, and the depth table holds no inertia
+        // for a section whose stiffness comes from its curve.
+        m.EI = fn_Initial_EI_at_Depth(m.x);
     } else {
         const double ei = Nodes.EI_Initial_at_Node(i);
         m.EI = std::isnan(ei) ? EI_previous : ei;

@@ -1,7 +1,7 @@
 // Loads, nodes and stiffness at the nodes as one table of cases, each worked out by hand:
 // distributed loads over the tributary lengths, soil movements, LRFD factored loads, node
 // assignment to sections and layers, pile properties at a depth and the non-linear bending
-// stiffness from the moment-curvature tables.
+// stiffness from the moment-curvature tables, with the initial stiffness at a depth.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -374,6 +374,44 @@ TEST(LoadsNodesStiffness, TableOfCases) {
              return Stiffness_At_Node5(0.0, 1);
          },
          1e6},
+        // The initial stiffness at a depth, needing no node: the first point of level 1.
+        {"initial EI at a depth: first point of the first level",
+         [] {
+             Stiffness_Tables();
+             Options.i_Analysis_Type = 3;
+             return fn_Initial_EI_at_Depth(4.5);
+         },
+         2000.0 * 1000.0},
+        {"initial EI at a depth: EI_Initial_at_Node at the start of a case at level 1",
+         [] {
+             Stiffness_Tables();
+             Options.i_Analysis_Type = 3;
+             Nodes.Deflection_at_Node.fill(0.0);
+             Update_Nonlinear_EI(1, 0.0);
+             return fn_Initial_EI_at_Depth(Nodes.Depth_at_Node(5)) - Nodes.EI_Initial_at_Node(5);
+         },
+         0.0},
+        {"initial EI below the tip: the last section",
+         [] {
+             Stiffness_Tables();
+             Options.i_Analysis_Type = 3;
+             return fn_Initial_EI_at_Depth(12.0);
+         },
+         2000.0 * 1000.0},
+        {"initial EI without a full analysis: elastic",
+         [] {
+             Stiffness_Tables();
+             return fn_Initial_EI_at_Depth(4.5);
+         },
+         777.0},
+        {"initial EI of an elastic-plastic section: elastic",
+         [] {
+             Stiffness_Tables();
+             Options.i_Analysis_Type = 3;
+             Sections.PileSections(1).i_SectionType = 12;
+             return fn_Initial_EI_at_Depth(4.5);
+         },
+         777.0},
     };
     for (const auto& c : cases) {
         const double value = c.computed();
