@@ -508,7 +508,7 @@ TEST(RunFiles, RunsKilledAtAnyMomentLeaveNothingButTheirOutputsAfterTheNextRun) 
         ASSERT_GT(pid, 0);
         if (at_creation) {
             pollfd created{watch, POLLIN, 0};
-            ::poll(&created, 1, static_cast<int>(run_ms / 2 + 1));
+            ::poll(&created, 1, static_cast<int>(run_ms + 1));
         } else {
             std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         }
