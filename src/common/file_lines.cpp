@@ -9,10 +9,12 @@ bool Read_File_Line(std::FILE* file, std::string& line, std::size_t max_length, 
     int c = std::fgetc(file);
     if (c == EOF) return false;
     while (c != EOF && c != '\n' && c != '\r') {
-        if (line.size() < max_length)
+        if (line.size() < max_length) {
             line.push_back(static_cast<char>(c));
-        else
+        } else {
             found.too_long = true;
+            if (c != ' ') found.cut_not_blank = true;
+        }
         if (c == '\0') found.has_nul = true;
         c = std::fgetc(file);
     }

@@ -11,8 +11,9 @@ namespace tarvo {
 
 /// What one line read found besides its text.
 struct FileLine {
-    bool too_long = false; // the line holds more characters than were kept
-    bool has_nul = false;  // the line holds a NUL byte (no text line does)
+    bool too_long = false;      // the line holds more characters than were kept
+    bool cut_not_blank = false; // a character past those kept is not a blank (a space)
+    bool has_nul = false;       // the line holds a NUL byte (no text line does)
 };
 
 /// Reads the next line into `line` (its line end dropped; at most `max_length` characters kept,

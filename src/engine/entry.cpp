@@ -47,11 +47,14 @@ double Wall_Clock_Seconds() {
 }
 
 NamesLineStatus Read_Names_Line(std::FILE* file, std::string& line) {
-    // A line longer than a name is no name: cut, it could name another file of the user's.
+    // A line is read as its first 256 characters. Blanks past them change no name (a caller
+    // that writes fixed-width records pads every name); anything else would be cut off a
+    // longer name, and the cut name could be another file of the user's.
     FileLine found;
     if (!Read_File_Line(file, line, kFileNameLength, found))
         return std::ferror(file) ? NamesLineStatus::Unreadable : NamesLineStatus::EndOfFile;
-    if (std::ferror(file) || found.has_nul || found.too_long) return NamesLineStatus::Unreadable;
+    if (std::ferror(file) || found.has_nul || found.cut_not_blank)
+        return NamesLineStatus::Unreadable;
     return NamesLineStatus::Ok;
 }
 
@@ -106,6 +109,10 @@ void Reset_Call_State() {
         SoilProfile.XLayerTopEquiv(layer) = -10000.0;
 }
 
+// The names file as it was read: one of the run's inputs, which no output may overwrite.
+FileIdentity g_Names_File{};
+bool g_Names_File_Known = false;
+
 // A message block due before the runtime message file is open goes to standard error.
 void Runtime_Error_Block(int number, std::string_view text) {
     const std::string header = "**** Runtime Error No. " + Format_Integer_Minimal(number) + " ****";
@@ -114,12 +121,14 @@ void Runtime_Error_Block(int number, std::string_view text) {
 
 // Reads lines 1 to 4 of the names file. False (with the code set) when the run must end.
 bool Read_Names_File() {
+    g_Names_File_Known = false;
     std::FILE* names = Is_Directory(kNamesFile) ? nullptr : std::fopen(kNamesFile, "rb");
     if (names == nullptr) {
         Runtime_Error_Block(2, "Contents of file NAMES.DAT is corrupted.");
         Set_Error_Code("RUN00002", 202);
         return false;
     }
+    g_Names_File_Known = Identity_Of_Descriptor(fileno(names), g_Names_File);
     Skip_Byte_Order_Mark(names);
     struct NameLine {
         FixedText<kFileNameLength>* name;
@@ -193,11 +202,12 @@ void Same_File(const char* what, const std::string& path, const char* other_what
 }
 
 // Opens the four run files: the input data file, then the three outputs. An output that is the
-// input data file, two outputs that are one file, or an output in use by another run end the
-// run with Runtime Error 1 before any output is emptied: all three are taken (reserved and
-// locked) before the first is started, so a run that cannot have them all leaves every file
-// as it was. A file that cannot be opened ends the run with Runtime Error 1 naming it, the
-// outputs before it opened as usual; what was opened is closed at the end of the run.
+// input data file or the names file, two outputs that are one file, or an output in use by
+// another run end the run with Runtime Error 1 before any output is emptied: all three are
+// taken (reserved and locked) before the first is started, so a run that cannot have them all
+// leaves every file as it was, and removes any file its own opening created. A file that
+// cannot be opened ends the run with Runtime Error 1 naming it, the outputs before it opened
+// as usual; what was opened is closed at the end of the run.
 bool Open_Run_Files() {
     const std::string input_path(trim_right(Run.Input_Data_File_Name));
     if (Is_Directory(input_path) || !InputFile.open(input_path)) {
@@ -216,7 +226,7 @@ bool Open_Run_Files() {
         {&RuntimeFile, "runtime message file", std::string(trim_right(Run.Run_Message_File_Name))}};
 
     // The files as their names resolve now, links followed: a name that holds no file yet
-    // cannot be the input.
+    // cannot be an input.
     FileIdentity input{};
     const bool input_known = InputFile.identity(input);
     FileIdentity named[3]{};
@@ -225,6 +235,10 @@ bool Open_Run_Files() {
         exists[i] = Identity_Of_Path(outputs[i].path, named[i]);
         if (exists[i] && input_known && Same_Regular_File(named[i], input)) {
             Same_File(outputs[i].what, outputs[i].path, "input data file", input_path);
+            return false;
+        }
+        if (exists[i] && g_Names_File_Known && Same_Regular_File(named[i], g_Names_File)) {
+            Same_File(outputs[i].what, outputs[i].path, "names file", kNamesFile);
             return false;
         }
         for (int j = 0; j < i; ++j) {
@@ -242,6 +256,10 @@ bool Open_Run_Files() {
     if (input_known) {
         taken.push_back(input);
         taken_names.emplace_back("input data file", input_path);
+    }
+    if (g_Names_File_Known) {
+        taken.push_back(g_Names_File);
+        taken_names.emplace_back("names file", kNamesFile);
     }
     auto abandon_all = [&] {
         for (const RunOutput& output : outputs) output.file->abandon();

@@ -27,8 +27,9 @@ void Close_Run_Files();
 /// Result of reading one line of the names file.
 enum class NamesLineStatus { Ok, EndOfFile, Unreadable };
 
-/// Reads one line of the names file. A line is unreadable when the read fails with an I/O
-/// error or the line holds a NUL byte. Tests replace it to simulate failing reads.
+/// Reads one line of the names file, as its first 256 characters. A line is unreadable when
+/// the read fails with an I/O error, the line holds a NUL byte, or a character past its 256th
+/// is not a blank. Tests replace it to simulate failing reads.
 using NamesLineReader = NamesLineStatus (*)(std::FILE* file, std::string& line);
 NamesLineStatus Read_Names_Line(std::FILE* file, std::string& line);
 inline NamesLineReader Names_Line_Reader = &Read_Names_Line;

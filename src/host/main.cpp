@@ -7,9 +7,13 @@
 // (.log) files are written beside the input with the input's stem. The engine reads the names
 // of its files from "NAMES.DAT" in the current directory, so the host writes that file into a
 // private temporary folder, runs the engine there and removes the folder: nothing but the three
-// output files lands beside the input.
+// output files lands beside the input. Stopped by SIGINT, SIGTERM or SIGHUP, it removes the
+// folder and ends as the signal ends a program; the outputs are then partial.
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -29,6 +33,48 @@ namespace {
 constexpr std::size_t kNameLength = 256; // a names-file line holds 256 characters
 constexpr const char* kTag = "TARVOP10";
 constexpr const char* kUsage = "usage: tarvo-run INPUT [--comma]";
+
+// The working folder and its names file, as the signal handler removes them. Written only
+// while the stop signals are blocked; `g_folder_made` tells the handler that they hold a folder.
+char g_folder_path[PATH_MAX];
+char g_names_path[PATH_MAX];
+volatile sig_atomic_t g_folder_made = 0;
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Removes the working folder and ends the program as the signal would have: the handler was
+// installed to run once, so the signal raised again takes its default action when the handler
+// returns. Only calls that are safe in a signal handler (unlink, rmdir, raise).
+extern "C" void stop_on_signal(int signal_number) {
+    if (g_folder_made != 0) {
+        ::unlink(g_names_path);
+        ::rmdir(g_folder_path);
+    }
+    std::raise(signal_number);
+}
+
+// Blocks (or unblocks) the stop signals, so that the working folder is made, named for the
+// handler and removed with no signal in between.
+void block_stop_signals(bool block) {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int s : kStopSignals) sigaddset(&set, s);
+    sigprocmask(block ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}
+
+// The handler for each stop signal that the program was not started to ignore (a program run
+// in the background or under nohup keeps ignoring it).
+void handle_stop_signals() {
+    for (const int s : kStopSignals) {
+        struct sigaction current {};
+        if (sigaction(s, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = stop_on_signal;
+        sigemptyset(&action.sa_mask);
+        for (const int other : kStopSignals) sigaddset(&action.sa_mask, other);
+        action.sa_flags = SA_RESETHAND;
+        sigaction(s, &action, nullptr);
+    }
+}
 
 int refuse(const std::string& message) {
     std::cerr << "tarvo-run: " << message << "\n";
@@ -151,28 +197,48 @@ int main(int argc, char** argv) {
                           " (a link to it); remove or rename the link");
     }
 
-    std::string folder_template = (fs::temp_directory_path() / "tarvo-run-XXXXXX").string();
-    if (mkdtemp(folder_template.data()) == nullptr)
+    // From the folder's making to its removal a stop signal removes it: blocked while it is
+    // made and named for the handler, handled while the engine runs.
+    const fs::path temporary = fs::temp_directory_path(ec);
+    if (ec) return refuse("no temporary folder to work in: " + ec.message());
+    std::string folder_template = (temporary / "tarvo-run-XXXXXX").string();
+    if (folder_template.size() + std::strlen("/NAMES.DAT") >= sizeof g_names_path)
+        return refuse("the temporary folder's path " + folder_template + " is too long");
+    block_stop_signals(true);
+    handle_stop_signals();
+    if (mkdtemp(folder_template.data()) == nullptr) {
+        block_stop_signals(false);
         return refuse("cannot make a temporary working folder");
+    }
     const fs::path work = folder_template;
+    std::snprintf(g_folder_path, sizeof g_folder_path, "%s", folder_template.c_str());
+    std::snprintf(g_names_path, sizeof g_names_path, "%s/NAMES.DAT", folder_template.c_str());
+    g_folder_made = 1;
+    const auto remove_work = [&work, &ec] {
+        block_stop_signals(true);
+        fs::remove_all(work, ec);
+        g_folder_made = 0;
+        block_stop_signals(false);
+    };
     {
         std::ofstream names_file(work / "NAMES.DAT", std::ios::binary);
         for (const std::string& name : names) names_file << name << "\n";
         if (!names_file) {
-            fs::remove_all(work, ec);
+            remove_work();
             return refuse("cannot write the names file in " + work.string());
         }
     }
+    block_stop_signals(false);
 
     const fs::path here = fs::current_path(ec);
     fs::current_path(work, ec);
     if (ec) {
-        fs::remove_all(work, ec);
+        remove_work();
         return refuse("cannot enter the temporary working folder");
     }
     const int32_t status = TGO(10003, comma ? 2 : 1);
     fs::current_path(here, ec);
-    fs::remove_all(work, ec);
+    remove_work();
 
     std::cout << "Tarvo status " << status << ": " << meaning(status) << "\n"
               << "  output report:    " << names[1] << "\n"

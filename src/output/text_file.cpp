@@ -6,11 +6,15 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #if __has_include(<stdio_ext.h>)
 #include <stdio_ext.h>
@@ -20,33 +24,195 @@ namespace tarvo {
 
 namespace {
 
+// The file a dangling symbolic link at `path` would create when opened for writing: the link
+// followed, link by link, to the name that holds nothing. False when `path` is no dangling link
+// (or the chain cannot be followed).
+bool Dangling_Link_Target(const std::string& path, std::string& target) {
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) { // the system's own limit of links in a row
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0) {
+            if (errno != ENOENT || hop == 0) return false;
+            target = current;
+            return true;
+        }
+        if (!S_ISLNK(info.st_mode)) return false;
+        std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
+        const ssize_t length = ::readlink(current.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) return false;
+        link.resize(static_cast<std::size_t>(length));
+        // A relative link is read from the folder that holds it.
+        const std::string folder = std::filesystem::path(current).parent_path().string();
+        current = link.front() == '/' || folder.empty() ? link : folder + "/" + link;
+    }
+    return false;
+}
+
 // Opens the path for writing without emptying it, creating the file when it is missing;
-// `created` tells whether this call created it. -1 when it cannot be opened.
-int Open_Without_Emptying(const std::string& path, bool& created) {
-    created = false;
+// `created_at` is set to the name at which this call created the file (the path, or the
+// target of a dangling symbolic link), empty when the file was there. -1 when it cannot be
+// opened.
+int Open_Without_Emptying(const std::string& path, std::string& created_at) {
+    created_at.clear();
     int descriptor = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (descriptor >= 0 || errno != ENOENT) return descriptor;
     descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0) {
-        created = true;
+        created_at = path;
         return descriptor;
     }
     if (errno != EEXIST) return -1;
-    // A symbolic link to a file that does not exist yet, or a file created meanwhile.
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    // A symbolic link to a file that does not exist yet: the file is created at the link's
+    // target, so that a refused run knows what to remove. (Or a file created meanwhile.)
+    std::string target;
+    if (Dangling_Link_Target(path, target)) {
+        descriptor = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
+            created_at = target;
+            return descriptor;
+        }
+    }
+    return ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
 }
 
-// A fresh empty file, locked and with the permission bits `mode`, put in the place of `path`
-// by a rename: the path names a file locked by this run at every moment. -1 when it cannot be
-// made (a folder that may not be written).
-int Fresh_File_In_Place(const std::string& path, mode_t mode) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::string temporary =
-        (folder.empty() ? std::string(".") : folder.string()) + "/.tarvo-XXXXXX";
-    const int fresh = ::mkostemp(temporary.data(), O_CLOEXEC);
+// Removes the file this run created at `at` and still holds as `descriptor`, unless the name
+// has been given to another file since or the file has contents.
+void Remove_Created(const std::string& at, int descriptor) {
+    struct stat held {
+    }, named{};
+    if (at.empty() || ::fstat(descriptor, &held) != 0 || ::lstat(at.c_str(), &named) != 0) return;
+    if (named.st_dev == held.st_dev && named.st_ino == held.st_ino && held.st_size == 0)
+        ::unlink(at.c_str());
+}
+
+// The temporary of the replacement of `path`: a hidden name beside it derived from its own, so
+// that the next run of the same output finds what a killed run left there.
+std::string Temporary_Name(const std::string& path) {
+    const std::filesystem::path name(path);
+    const std::string hidden = ".tarvo-" + name.filename().string();
+    return name.has_parent_path() ? (name.parent_path() / hidden).string() : hidden;
+}
+
+// Removes a temporary that a killed run left at `temporary`. Only the run that holds the
+// output makes its temporary, and this run holds it now, so a file at that name is a killed
+// run's: it is empty, of this user, with one name and not locked. A file that is not all of
+// these is no temporary of a run and stays. True when the name is free.
+bool Remove_Stale_Temporary(const std::string& temporary) {
+    const int stale = ::open(temporary.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (stale < 0) return errno == ENOENT;
+    struct stat held {
+    }, named{};
+    bool removed = false;
+    if (::fstat(stale, &held) == 0 && S_ISREG(held.st_mode) && held.st_size == 0 &&
+        held.st_nlink == 1 && held.st_uid == ::geteuid() &&
+        (::flock(stale, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) &&
+        ::lstat(temporary.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino)
+        removed = ::unlink(temporary.c_str()) == 0;
+    ::close(stale);
+    return removed;
+}
+
+// The names of the extended attributes of an open file (access control lists among them), each
+// ending in a NUL. False when they cannot be listed; a file system without extended attributes
+// lists none.
+bool List_Attributes(int descriptor, std::vector<char>& names) {
+    names.clear();
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const ssize_t size = ::flistxattr(descriptor, nullptr, 0);
+        if (size < 0) return errno == ENOTSUP;
+        if (size == 0) return true;
+        names.resize(static_cast<std::size_t>(size));
+        const ssize_t got = ::flistxattr(descriptor, names.data(), names.size());
+        if (got >= 0) {
+            names.resize(static_cast<std::size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE) return false; // ERANGE: one was added meanwhile
+    }
+    return false;
+}
+
+bool Read_Attribute(int descriptor, const char* name, std::vector<char>& value) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const ssize_t size = ::fgetxattr(descriptor, name, nullptr, 0);
+        if (size < 0) return false;
+        value.resize(static_cast<std::size_t>(size));
+        if (size == 0) return true;
+        const ssize_t got = ::fgetxattr(descriptor, name, value.data(), value.size());
+        if (got >= 0) {
+            value.resize(static_cast<std::size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE) return false;
+    }
+    return false;
+}
+
+// Gives `fresh` exactly the extended attributes of `old` (access control lists among them):
+// those it lacks or holds with another value are set, those `old` does not have (inherited
+// from a default list of the folder) are removed. False when one cannot be.
+bool Copy_Attributes(int old, int fresh) {
+    std::vector<char> old_names, fresh_names;
+    if (!List_Attributes(old, old_names) || !List_Attributes(fresh, fresh_names)) return false;
+    const auto each = [](const std::vector<char>& names, auto&& use) {
+        for (std::size_t at = 0; at < names.size();) {
+            const char* name = names.data() + at;
+            const std::size_t length = ::strnlen(name, names.size() - at);
+            if (length > 0 && !use(name)) return false;
+            at += length + 1;
+        }
+        return true;
+    };
+    const auto listed = [&each](const std::vector<char>& names, const char* wanted) {
+        return !each(names, [wanted](const char* name) { return std::strcmp(name, wanted) != 0; });
+    };
+    std::vector<char> value, present;
+    return each(old_names,
+                [&](const char* name) {
+                    if (!Read_Attribute(old, name, value)) return false;
+                    if (listed(fresh_names, name) && Read_Attribute(fresh, name, present) &&
+                        present == value)
+                        return true;
+                    return ::fsetxattr(fresh, name, value.data(), value.size(), 0) == 0;
+                }) &&
+           each(fresh_names, [&](const char* name) {
+               return listed(old_names, name) || ::fremovexattr(fresh, name) == 0;
+           });
+}
+
+// Gives `fresh` the owner, group, permission bits and extended attributes of `old` (whose
+// status is `held`). False when any of them cannot be carried over: a group the user may not
+// give a file, an attribute that cannot be read or set.
+bool Carry_Over_Attributes(int old, const struct stat& held, int fresh) {
+    struct stat made {};
+    if (::fstat(fresh, &made) != 0) return false;
+    // The owner and group first: a change of owner drops set-id bits and capabilities.
+    if ((made.st_uid != held.st_uid || made.st_gid != held.st_gid) &&
+        ::fchown(fresh, held.st_uid, held.st_gid) != 0)
+        return false;
+    // The attributes before the permission bits: an access control list sets the bits from
+    // its own entries, and the bits then set its mask as the old file had it.
+    const mode_t bits = held.st_mode & 07777;
+    if (!Copy_Attributes(old, fresh) || ::fchmod(fresh, bits) != 0 || ::fstat(fresh, &made) != 0)
+        return false;
+    return (made.st_mode & 07777) == bits && made.st_uid == held.st_uid &&
+           made.st_gid == held.st_gid;
+}
+
+// A fresh empty file, locked and with everything the user set on the old file (`old`, whose
+// status is `held`), put in the place of `path` by a rename: the path names a file locked by
+// this run at every moment. -1 when it cannot be made (a folder that may not be written, an
+// attribute that cannot be carried over); nothing is then left beside the path.
+int Fresh_File_In_Place(const std::string& path, int old, const struct stat& held) {
+    const std::string temporary = Temporary_Name(path);
+    int fresh = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fresh < 0 && errno == EEXIST && Remove_Stale_Temporary(temporary))
+        fresh = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fresh < 0) return -1;
     ::flock(fresh, LOCK_EX | LOCK_NB); // nobody else knows the file yet
-    if (::fchmod(fresh, mode) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!Carry_Over_Attributes(old, held, fresh) ||
+        ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         ::close(fresh);
         return -1;
@@ -61,29 +227,32 @@ int Fresh_File_In_Place(const std::string& path, mode_t mode) {
 // Truncating a file makes ext4 (its rule for files rewritten after a truncation) wait until
 // the previous run's contents have reached the disk: several milliseconds per file, most of a
 // small run. A previous output that is a plain file of this user, with contents, writable and
-// with no other name, is therefore replaced by a fresh file with the same permission bits; the
-// path then holds exactly the new contents, as after a truncation. Anything else (a symbolic
-// link, a second name, another user's or a read-only file, an empty file, a device) is
-// truncated in place.
+// with no other name, is therefore replaced by a fresh file that carries its group, permission
+// bits and extended attributes; the path then holds exactly the new contents, as after a
+// truncation. Anything else (a symbolic link, a second name, another user's or a read-only
+// file, an empty file, a device), and a file whose group or attributes the fresh file cannot
+// be given, is truncated in place, which keeps all of them.
 int Replace_Previous_Contents(const std::string& path, int descriptor) {
     struct stat held {};
     if (::fstat(descriptor, &held) != 0) {
         ::close(descriptor);
         return -1;
     }
-    if (!S_ISREG(held.st_mode) || held.st_size == 0) return descriptor;
+    if (!S_ISREG(held.st_mode)) return descriptor;
     struct stat named {};
-    const mode_t mode = held.st_mode & 0777;
-    if (::lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
+    if (held.st_size > 0 && ::lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
         named.st_dev == held.st_dev && named.st_ino == held.st_ino && named.st_nlink == 1 &&
-        named.st_uid == ::geteuid() && ::access(path.c_str(), W_OK) == 0 && mode != 0) {
-        const int fresh = Fresh_File_In_Place(path, mode);
+        named.st_uid == ::geteuid() && ::access(path.c_str(), W_OK) == 0 &&
+        (held.st_mode & 0777) != 0) {
+        const int fresh = Fresh_File_In_Place(path, descriptor, held);
         if (fresh >= 0) {
             ::close(descriptor);
             return fresh;
         }
     }
-    if (::ftruncate(descriptor, 0) != 0) {
+    // What a killed run left beside the path goes now, whichever way the file is started.
+    Remove_Stale_Temporary(Temporary_Name(path));
+    if (held.st_size > 0 && ::ftruncate(descriptor, 0) != 0) {
         ::close(descriptor);
         return -1;
     }
@@ -103,7 +272,7 @@ OutputFile::Reservation OutputFile::reserve(const std::string& path,
     failed_ = false;
     path_ = path;
     for (int attempt = 0; attempt < kReserveAttempts; ++attempt) {
-        bool created = false;
+        std::string created;
         const int descriptor = Open_Without_Emptying(path, created);
         if (descriptor < 0) return Reservation::CannotOpen;
         FileIdentity held;
@@ -125,6 +294,7 @@ OutputFile::Reservation OutputFile::reserve(const std::string& path,
             // since holds the one the path names now: look again.
             FileIdentity named;
             if (!Identity_Of_Path(path, named) || !Same_Inode(named, held)) {
+                Remove_Created(created, descriptor);
                 ::close(descriptor);
                 continue;
             }
@@ -134,7 +304,7 @@ OutputFile::Reservation OutputFile::reserve(const std::string& path,
         }
         // (A file system without locks leaves the file unlocked, as it always was.)
         reserved_ = descriptor;
-        created_ = created;
+        created_at_ = std::move(created);
         return Reservation::Reserved;
     }
     return Reservation::InUse;
@@ -156,16 +326,12 @@ bool OutputFile::start() {
 
 void OutputFile::abandon() {
     if (reserved_ < 0) return;
-    // Remove what this run created (while still holding it), unless the path has been given
-    // to another file since.
-    FileIdentity held, named;
-    struct stat info {};
-    if (created_ && Identity_Of_Descriptor(reserved_, held) && Identity_Of_Path(path_, named) &&
-        Same_Inode(held, named) && ::fstat(reserved_, &info) == 0 && info.st_size == 0)
-        ::unlink(path_.c_str());
+    // Remove what this run created (while still holding it), at the path or at the target of
+    // the link the path is, unless the name has been given to another file since.
+    Remove_Created(created_at_, reserved_);
     ::close(reserved_);
     reserved_ = -1;
-    created_ = false;
+    created_at_.clear();
 }
 
 bool OutputFile::identity(FileIdentity& identity) const {
@@ -191,7 +357,7 @@ void OutputFile::close() {
         ::close(reserved_);
         reserved_ = -1;
     }
-    created_ = false;
+    created_at_.clear();
     if (file_ != nullptr) {
         end_open_line(); // a line left open is still a complete line of the file
         if (std::fclose(file_) != 0) failed_ = true;

@@ -44,11 +44,12 @@ class OutputFile {
     /// again and left as it was (a file this call created is removed).
     Reservation reserve(const std::string& path, std::span<const FileIdentity> taken,
                         std::size_t& same_as);
-    /// Replace the contents of the reserved file and make it ready for writing. False when it
-    /// cannot be (the file is then closed).
+    /// Replace the contents of the reserved file and make it ready for writing; the file keeps
+    /// its owner, group, permission bits and extended attributes, and a temporary that a killed
+    /// run left beside it is removed. False when it cannot be (the file is then closed).
     bool start();
-    /// Close a reserved file without writing to it; a file that the reservation created is
-    /// removed.
+    /// Close a reserved file without writing to it; a file that the reservation created (at
+    /// the path, or at the target of a symbolic link that named no file) is removed.
     void abandon();
     /// The identity of the reserved or open file.
     bool identity(FileIdentity& identity) const;
@@ -91,8 +92,8 @@ class OutputFile {
     void use_large_buffer();
 
     std::FILE* file_ = nullptr;
-    int reserved_ = -1;    // descriptor of a file reserved and not yet started
-    bool created_ = false; // the reservation created the file
+    int reserved_ = -1;      // descriptor of a file reserved and not yet started
+    std::string created_at_; // where the reservation created the file (empty: it was there)
     // The stream's buffer of a regular file: a report or plot file goes out in a few writes.
     char buffer_[16384];
     std::string path_;

@@ -1,18 +1,30 @@
 // tarvo-run, the command-line host: it runs an example and writes its three outputs beside the
 // input and nothing else there; it refuses inputs it cannot hand to the engine with a clear
-// message, a non-zero exit and no output written.
+// message, a non-zero exit and no output written; stopped by a signal, it leaves nothing in
+// the temporary folder.
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/tarvo.h"
 #include "support/run_folder.h"
+
+extern char** environ;
 
 namespace {
 
@@ -182,6 +194,103 @@ TEST(Host, HelpAndVersionGoToStandardOutputAndEndWithZero) {
             EXPECT_EQ(out, "tarvo-run, Tarvo engine version " TARVO_VERSION_TEXT "\n");
         else
             EXPECT_EQ(out.rfind("usage: tarvo-run INPUT [--comma]\n", 0), 0u) << out;
+    }
+}
+
+// tarvo-run started on `input` with TMPDIR naming `temporary`, its standard output and error
+// going to `log`, and the stop signals at their default actions (a test run in the background
+// may have been started with them ignored).
+pid_t Start_Host_With_Temporary(const fs::path& input, const fs::path& temporary,
+                                const fs::path& log) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t stop, none;
+    sigemptyset(&stop);
+    sigemptyset(&none);
+    for (const int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stop, s);
+    posix_spawnattr_setsigdefault(&attributes, &stop);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    std::vector<std::string> environment = {"TMPDIR=" + temporary.string()};
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::strncmp(*e, "TMPDIR=", 7) != 0) environment.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = TARVO_RUN_PATH, path = input.string();
+    char* argv[] = {program.data(), path.data(), nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, envp.data()) != 0) pid = -1;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// True when the wait status is that of a program ended by `signal_number`: by the signal
+// itself, or with exit status 128 + its number.
+bool Ended_By(int status, int signal_number) {
+    return (WIFSIGNALED(status) && WTERMSIG(status) == signal_number) ||
+           (WIFEXITED(status) && WEXITSTATUS(status) == 128 + signal_number);
+}
+
+TEST(Host, StoppedByASignalItRemovesItsWorkingFolderAndEndsAsTheSignalEnds) {
+    RunFolder folder;
+    const fs::path temporary = folder.path() / "tmp";
+    fs::create_directory(temporary);
+    // Moment-curvature of four sections at 40 axial thrusts: a run that lasts.
+    std::string input = tarvo::testing::read_file(
+        (fs::path(TARVO_EXAMPLES) / "bending_stiffness_four_sections_si.dat").string());
+    input.erase(input.find("AXIAL THRUST LOADING"));
+    input += "AXIAL THRUST LOADING\n2\n40\n0.0\n0.0\n0.0\n";
+    for (int i = 1; i <= 40; ++i) input += std::to_string(i) + " " + std::to_string(25 * i) + "\n";
+    input += "END\n";
+    const fs::path data = folder.path() / "long.dat";
+    write_file(data.string(), input);
+    const fs::path log = folder.path() / "long.log", said = folder.path() / "said.txt";
+    const auto clear_outputs = [&] {
+        for (const char* extension : {".out", ".plt", ".log"})
+            fs::remove(folder.path() / ("long" + std::string(extension)));
+    };
+
+    // In the middle of the run: the engine has opened its files and not ended.
+    std::chrono::microseconds until_open{0};
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal_number));
+        clear_outputs();
+        const auto begin = std::chrono::steady_clock::now();
+        const pid_t pid = Start_Host_With_Temporary(data, temporary, said);
+        ASSERT_GT(pid, 0);
+        for (int wait = 0; wait < 60000 && !fs::exists(log); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        until_open = std::max(until_open, std::chrono::duration_cast<std::chrono::microseconds>(
+                                              std::chrono::steady_clock::now() - begin));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_EQ(::kill(pid, signal_number), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(Ended_By(status, signal_number)) << status;
+        EXPECT_EQ(tarvo::testing::read_file(log.string()).find("The analysis ended"),
+                  std::string::npos);
+        EXPECT_TRUE(names_in(temporary).empty());
+    }
+
+    // At random moments up to the opening of the files, the working folder's making among them.
+    std::mt19937 random(30);
+    std::uniform_int_distribution<long> moment(0, until_open.count());
+    for (int trial = 0; trial < 12; ++trial) {
+        SCOPED_TRACE(trial);
+        clear_outputs();
+        const pid_t pid = Start_Host_With_Temporary(data, temporary, said);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        ::kill(pid, trial % 2 == 0 ? SIGINT : SIGTERM);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(names_in(temporary).empty());
     }
 }
 

@@ -1,8 +1,14 @@
 // The output text file: the open-line rule, columns, restart from the beginning, closing,
-// replacing a previous file.
+// replacing a previous file with what the user set on it, and the temporaries of killed runs.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -85,7 +91,7 @@ TEST_F(TextFile, AWriteOrCloseThatFailsMarksTheFileUntilItIsOpenedAgain) {
     EXPECT_FALSE(f.failed());
 }
 
-// A previous output is replaced whole whatever it is: a plain file (removed and created anew,
+// A previous output is replaced whole whatever it is: a plain file (replaced by a fresh file,
 // its permission bits kept), a second name of a file, a symbolic link (written through, the
 // link kept).
 TEST_F(TextFile, OpeningReplacesThePreviousContentsOfAnyKindOfFile) {
@@ -118,6 +124,105 @@ TEST_F(TextFile, OpeningReplacesThePreviousContentsOfAnyKindOfFile) {
     rewrite(path("link.out"));
     EXPECT_TRUE(fs::is_symlink(path("link.out")));
     EXPECT_EQ(read(path("linked.out")), "new\n");
+}
+
+std::string Read_All(const std::string& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Rewrite(const std::string& p) {
+    OutputFile f;
+    ASSERT_TRUE(f.open(p));
+    f.line("new");
+}
+
+// The fast replacement by a fresh file carries the group, the permission bits and the extended
+// attributes of the old one; a file whose attributes it could not carry would be emptied in
+// place instead, which keeps them too.
+TEST_F(TextFile, AFreshFileInThePlaceOfAPlainOneCarriesWhatTheUserSetOnIt) {
+    const std::string p = path("plain.out");
+    std::ofstream(p) << std::string(10000, 'x');
+    ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+    // Another group of the user's (any other group for the superuser).
+    gid_t group = ::getegid();
+    gid_t groups[64];
+    const int count = ::getgroups(64, groups);
+    for (int i = 0; i < count; ++i)
+        if (groups[i] != ::getegid()) group = groups[i];
+    if (group == ::getegid() && ::geteuid() == 0) group = ::getegid() == 0 ? 1 : 0;
+    if (group != ::getegid())
+        ASSERT_EQ(::chown(p.c_str(), static_cast<uid_t>(-1), group), 0);
+    else
+        std::printf("Skipped: the user has no other group to give the file.\n");
+    const std::string project = "bridge 12";
+    const bool attribute =
+        ::setxattr(p.c_str(), "user.project", project.data(), project.size(), 0) == 0;
+    if (!attribute)
+        std::printf("Skipped: the file system refuses user attributes (%s).\n",
+                    std::strerror(errno));
+    struct stat before {};
+    ASSERT_EQ(::stat(p.c_str(), &before), 0);
+
+    Rewrite(p);
+    struct stat after {};
+    ASSERT_EQ(::stat(p.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino); // a fresh file
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    if (attribute) {
+        char value[64] = {};
+        EXPECT_EQ(::getxattr(p.c_str(), "user.project", value, sizeof value),
+                  static_cast<ssize_t>(project.size()));
+        EXPECT_EQ(std::string(value), project);
+    }
+    EXPECT_EQ(Read_All(p), "new\n");
+}
+
+// A run killed while replacing an output leaves its empty temporary beside it: the next start
+// of that output removes it, whichever way it replaces the contents. A file of that name that
+// is no such temporary (it has contents, or another run holds it) stays, and the output is
+// still written whole.
+TEST_F(TextFile, ATemporaryAKilledRunLeftBesideAnOutputGoesWithTheOutputsNextStart) {
+    namespace fs = std::filesystem;
+    const std::string old_text(10000, 'x');
+    struct Case {
+        const char* name;
+        std::string output;
+        bool hard_link; // a second name: emptied in place rather than replaced
+        bool empty;     // an empty output: nothing to replace
+    };
+    const Case cases[] = {{"a plain output", "a.out", false, false},
+                          {"an output with a second name", "b.out", true, false},
+                          {"an empty output", "c.out", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string output = path(c.output), temporary = path(".tarvo-" + c.output);
+        std::ofstream(output) << (c.empty ? "" : old_text);
+        if (c.hard_link) fs::create_hard_link(output, output + ".link");
+        std::ofstream(temporary).flush();
+        Rewrite(output);
+        EXPECT_FALSE(fs::exists(temporary));
+        EXPECT_EQ(Read_All(output), "new\n");
+    }
+
+    const std::string output = path("d.out"), temporary = path(".tarvo-d.out");
+    std::ofstream(output) << old_text;
+    std::ofstream(temporary) << "a file of the user's";
+    Rewrite(output);
+    EXPECT_EQ(Read_All(temporary), "a file of the user's");
+    EXPECT_EQ(Read_All(output), "new\n");
+
+    std::ofstream(output) << old_text;
+    std::ofstream(temporary).flush();
+    const int held = ::open(temporary.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0); // held by another run
+    Rewrite(output);
+    EXPECT_TRUE(fs::exists(temporary));
+    EXPECT_EQ(Read_All(output), "new\n");
+    ::close(held);
 }
 
 } // namespace
