@@ -180,7 +180,8 @@ TEST(CaseIndependence, ACaseGivesTheSameNodalRecordsAloneAndAmongCasesAtOtherThr
             ASSERT_EQ(alone.at(1).size(), 101u);
             const int k = static_cast<int>(i) + 1;
             EXPECT_EQ(together.at(k), alone.at(1));
-            // The cases are different cases indeed.
+            // The cases are different cases indeed: LRFD combinations 2 and 3 share their
+            // factored thrust but not their level.
             if (k > 1) {
                 EXPECT_NE(together.at(k), together.at(k - 1));
             }
