@@ -6,6 +6,7 @@
 #include "common/options.h"
 #include "common/pile_sections.h"
 #include "common/text.h"
+#include "common/units.h"
 #include "input/block_readers.h"
 #include "input/line_source.h"
 #include "input/reader_blocks.h"
@@ -53,6 +54,13 @@ void Report_Unrecognized_Line(const std::string& buffer) {
     Set_Error_Code("INP00099", 199);
 }
 
+bool Unit_System_Named(std::string_view block) {
+    // Every call starts without one (the options are reset), so only a Units line sets it.
+    if (Options.IUNITS == IUNITS_USCS || Options.IUNITS == IUNITS_SI) return true;
+    Input_Error_No_Unit_System(block);
+    return false;
+}
+
 void Read_Input_Data() {
     Write_Lines(RuntimeFile, {"Input of data begun", ""});
     Options.b_UseOpppositeDirectionLoadforBatterandSoilMovement = true;
@@ -77,7 +85,11 @@ void Read_Input_Data() {
         if (error_set()) return;
     }
 
+    // Every value of the run is read, reported and analysed in its unit system.
+    if (!Unit_System_Named("")) return;
     Check_Option_Limits_After_End();
+    if (error_set()) return;
+    Check_Load_Types_After_End();
     if (error_set()) return;
     // LRFD runs take the list that the echo of the LRFD loads builds; a run for bending
     // stiffness only writes no such echo and takes its AXIAL THRUST LOADING list, LRFD or not.

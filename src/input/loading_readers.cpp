@@ -1,17 +1,21 @@
 // Readers of the loading blocks: LOADING (pile-head load cases and distributed-load
 // profiles), LRFD LOADS (unfactored loads by load type with their distributed loads) and
 // SOIL MOVEMENTS (lateral soil-movement profiles).
-// Reads the options of the distributed loads and soil movements and IUNITS; writes the load
-// table, the profiles and the LRFD load tables of `Loading`.
+// Reads the options of the distributed loads and soil movements and IUNITS (a profile read before
+// the unit system is named is Input Data Error 92); writes the load table, the profiles and the
+// LRFD load tables of `Loading`. After "END", the load types of a conventional run are checked.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "common/constants.h"
 #include "common/loading.h"
 #include "common/options.h"
 #include "common/units.h"
 #include "input/block_readers.h"
 #include "input/block_values.h"
+#include "input/reader_blocks.h"
 #include "input/usable_values.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
@@ -86,6 +90,10 @@ bool Read_Distributed_Load_Profile(long p, bool clear_all_profiles) {
 
 void Read_Pile_Head_Loading() {
     RuntimeFile.line("Reading pile head loading data");
+    // Distributed-load depths are read in feet or metres by the unit system.
+    if ((Options.b_UseDistributedLoading_ONE || Options.b_UseDistributedLoading_ALL) &&
+        !Unit_System_Named("LOADING"))
+        return;
     int32_t count = 0;
     if (!Read_Values(count)) return;
     if (!Usable_Count("LOADING", "the number of load cases", count)) return;
@@ -120,6 +128,20 @@ void Read_Pile_Head_Loading() {
     if (Options.b_UseDistributedLoading_ALL) {
         for (int32_t k = 1; k <= Loading.Num_Loads; ++k) {
             if (!Read_Distributed_Load_Profile(k, false)) return;
+        }
+    }
+}
+
+void Check_Load_Types_After_End() {
+    // A full analysis solves the rows as load cases, unless it is an LRFD run, which solves its
+    // combinations; a run for bending stiffness only takes the rows as thrusts alone.
+    if (Options.b_UseLRFD || Options.i_Analysis_Type != Constants.i_Analysis_Type_Full) return;
+    const int32_t count = std::min(Loading.Num_Loads, kMaxLoadRows);
+    for (int32_t k = 1; k <= count; ++k) {
+        const int32_t type = Loading.PileHeadLoading(k).i_LoadType;
+        if (type < 1 || type > 5) {
+            Input_Error_Type_Code("load type of load case " + I0(k), type);
+            return;
         }
     }
 }
@@ -209,6 +231,10 @@ bool Read_Soil_Movement_Profile(long m) {
 } // namespace
 
 void Read_Soil_Movements() {
+    // SI movements are read in millimetres.
+    if ((Options.b_UseSoilMovement_ONE || Options.b_UseSoilMovement_ALL) &&
+        !Unit_System_Named("SOIL MOVEMENTS"))
+        return;
     if (Options.b_UseSoilMovement_ONE) {
         RuntimeFile.line("Reading soil movement data");
         if (!Read_Soil_Movement_Profile(0)) return;

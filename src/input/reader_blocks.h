@@ -23,10 +23,18 @@ void Read_Buckling_Control();
 /// message file; records the error.
 void Report_Unrecognized_Line(const std::string& buffer);
 
+/// True when the file has named its unit system ("Units USCS" or "Units SI") so far; otherwise
+/// Input Data Error 92 naming `block`, whose values are read by the unit system, is recorded.
+bool Unit_System_Named(std::string_view block);
+
 /// Forget which limit options the file has named (start of every read).
 void Clear_Option_Lines_Seen();
 /// After "END": test the limit options that the file did not name, with the values in force,
 /// as their option lines would have (a pile analysis only).
 void Check_Option_Limits_After_End();
+/// After "END": in a conventional full analysis, the load type of every load case must be one
+/// of the five pile-head conditions (a thrust block may have set the case count after LOADING,
+/// or stand without it).
+void Check_Load_Types_After_End();
 
 } // namespace tarvo
