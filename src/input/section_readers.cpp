@@ -84,7 +84,7 @@ bool Core_Fits(const PileSection& sec, int32_t s, std::string_view what, double 
     const double inside = sec.rd_Diameter - 2.0 * sec.rd_WallThickness;
     if (size <= inside) return true;
     Input_Error_Unusable_Against("SECTIONS", std::string(what) + " of section " + I0(s), size,
-                                 "is larger than the inside diameter of its casing,", inside, "");
+                                 "is larger than the inside diameter of its casing", inside, "");
     return false;
 }
 

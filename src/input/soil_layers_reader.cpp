@@ -223,16 +223,16 @@ constexpr double kLayerTolerance = 1e-6;
 bool Usable_Layer_Top(const SoilKind& kind, int32_t a, double& layer_top) {
     const double above = S.XLayerBottom(a - 1);
     const std::string item = "the top depth of layer " + Format_Integer_Minimal(a);
-    const std::string upper = "the bottom of layer " + Format_Integer_Minimal(a - 1) + " at";
+    const std::string upper = "the bottom of layer " + Format_Integer_Minimal(a - 1);
     if (layer_top < above - kLayerTolerance) {
         Input_Error_Unusable_Against("SOIL LAYERS", item, layer_top, "lies above " + upper, above,
-                                     " (the layers overlap)");
+                                     ": the layers overlap");
         return false;
     }
     if (layer_top > above + kLayerTolerance) {
         if (!Strength_Looked_Up(kind)) return true;
         Input_Error_Unusable_Against("SOIL LAYERS", item, layer_top, "lies below " + upper, above,
-                                     ", a gap the strength of this soil cannot bridge");
+                                     ", a gap this soil cannot bridge");
         return false;
     }
     layer_top = above;

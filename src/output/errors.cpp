@@ -471,7 +471,8 @@ void Input_Error_Unusable_Count(std::string_view block, std::string_view item, l
 void Input_Error_Unusable_Against(std::string_view block, std::string_view item, double value,
                                   std::string_view relation, double other, std::string_view after) {
     unusable_block(block, item, value_text(value),
-                   std::string(relation) + " " + value_text(other) + std::string(after) + ".");
+                   std::string(relation) + " (" + value_text(other) + ")" + std::string(after) +
+                       ".");
 }
 
 } // namespace tarvo
