@@ -85,10 +85,10 @@ void Read_Input_Data() {
         if (error_set()) return;
     }
 
-    // Every value of the run is read, reported and analysed in its unit system.
-    if (!Unit_System_Named("")) return;
     Check_Option_Limits_After_End();
     if (error_set()) return;
+    // Every value of the run is read, reported and analysed in its unit system.
+    if (!Unit_System_Named("")) return;
     Check_Load_Types_After_End();
     if (error_set()) return;
     // LRFD runs take the list that the echo of the LRFD loads builds; a run for bending

@@ -90,10 +90,6 @@ bool Read_Distributed_Load_Profile(long p, bool clear_all_profiles) {
 
 void Read_Pile_Head_Loading() {
     RuntimeFile.line("Reading pile head loading data");
-    // Distributed-load depths are read in feet or metres by the unit system.
-    if ((Options.b_UseDistributedLoading_ONE || Options.b_UseDistributedLoading_ALL) &&
-        !Unit_System_Named("LOADING"))
-        return;
     int32_t count = 0;
     if (!Read_Values(count)) return;
     if (!Usable_Count("LOADING", "the number of load cases", count)) return;
@@ -130,6 +126,9 @@ void Read_Pile_Head_Loading() {
             if (!Read_Distributed_Load_Profile(k, false)) return;
         }
     }
+    // Distributed-load depths are read in feet or metres by the unit system.
+    if (Options.b_UseDistributedLoading_ONE || Options.b_UseDistributedLoading_ALL)
+        Unit_System_Named("LOADING");
 }
 
 void Check_Load_Types_After_End() {
@@ -231,10 +230,6 @@ bool Read_Soil_Movement_Profile(long m) {
 } // namespace
 
 void Read_Soil_Movements() {
-    // SI movements are read in millimetres.
-    if ((Options.b_UseSoilMovement_ONE || Options.b_UseSoilMovement_ALL) &&
-        !Unit_System_Named("SOIL MOVEMENTS"))
-        return;
     if (Options.b_UseSoilMovement_ONE) {
         RuntimeFile.line("Reading soil movement data");
         if (!Read_Soil_Movement_Profile(0)) return;
@@ -250,6 +245,9 @@ void Read_Soil_Movements() {
             if (!Read_Soil_Movement_Profile(m)) return;
         }
     }
+    // SI movements are read in millimetres.
+    if (Options.b_UseSoilMovement_ONE || Options.b_UseSoilMovement_ALL)
+        Unit_System_Named("SOIL MOVEMENTS");
 }
 
 } // namespace tarvo

@@ -24,7 +24,8 @@ void Read_Buckling_Control();
 void Report_Unrecognized_Line(const std::string& buffer);
 
 /// True when the file has named its unit system ("Units USCS" or "Units SI") so far; otherwise
-/// Input Data Error 92 naming `block`, whose values are read by the unit system, is recorded.
+/// Input Data Error 92 naming `block`, whose values were read by the unit system, is recorded
+/// (at the end of the block, so that errors of its own values come first).
 bool Unit_System_Named(std::string_view block);
 
 /// Forget which limit options the file has named (start of every read).

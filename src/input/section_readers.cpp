@@ -463,9 +463,6 @@ void Read_Sections() {
         Input_Error_Capacity("sections in the SECTIONS block", count, kMaxSections);
         return;
     }
-    // Dimensions are read in inches or millimetres, and strand properties taken, by the unit
-    // system.
-    if (count >= 1 && !Unit_System_Named("SECTIONS")) return;
     Sections.Num_Sections = count;
     Sections.rd_PileLength = 0.0;
     Sections.SectionDepth(1, 1) = 0.0;
@@ -500,6 +497,9 @@ void Read_Sections() {
         sec.i_SectionType = type == -13 ? 13 : type;
         if (!Read_Section_Lines(sec, s)) return;
     }
+    // Dimensions are read in inches or millimetres, and strand properties taken, by the unit
+    // system.
+    if (count >= 1 && !Unit_System_Named("SECTIONS")) return;
     Sections.i_CurrentSection = count + 1;
 }
 
