@@ -54,17 +54,28 @@ void Report_Unrecognized_Line(const std::string& buffer) {
     Set_Error_Code("INP00099", 199);
 }
 
-bool Unit_System_Named(std::string_view block) {
+namespace {
+
+// The first block of the file whose values were read by the unit system before a Units line
+// (empty when none was).
+std::string_view g_block_before_units;
+
+bool Units_Named() {
     // Every call starts without one (the options are reset), so only a Units line sets it.
-    if (Options.IUNITS == IUNITS_USCS || Options.IUNITS == IUNITS_SI) return true;
-    Input_Error_No_Unit_System(block);
-    return false;
+    return Options.IUNITS == IUNITS_USCS || Options.IUNITS == IUNITS_SI;
+}
+
+} // namespace
+
+void Note_Block_Read_By_Units(std::string_view block) {
+    if (!Units_Named() && g_block_before_units.empty()) g_block_before_units = block;
 }
 
 void Read_Input_Data() {
     Write_Lines(RuntimeFile, {"Input of data begun", ""});
     Options.b_UseOpppositeDirectionLoadforBatterandSoilMovement = true;
     Clear_Option_Lines_Seen();
+    g_block_before_units = {};
 
     std::string buffer;
     for (;;) {
@@ -87,8 +98,12 @@ void Read_Input_Data() {
 
     Check_Option_Limits_After_End();
     if (error_set()) return;
-    // Every value of the run is read, reported and analysed in its unit system.
-    if (!Unit_System_Named("")) return;
+    // Every value of the run is read, reported and analysed in its unit system, which a block
+    // read by it must follow.
+    if (!Units_Named() || !g_block_before_units.empty()) {
+        Input_Error_No_Unit_System(g_block_before_units);
+        return;
+    }
     Check_Load_Types_After_End();
     if (error_set()) return;
     // LRFD runs take the list that the echo of the LRFD loads builds; a run for bending

@@ -2,7 +2,7 @@
 // profiles), LRFD LOADS (unfactored loads by load type with their distributed loads) and
 // SOIL MOVEMENTS (lateral soil-movement profiles).
 // Reads the options of the distributed loads and soil movements and IUNITS (a profile read before
-// the unit system is named is Input Data Error 92); writes the load table, the profiles and the
+// the unit system is named is refused after "END"); writes the load table, the profiles and the
 // LRFD load tables of `Loading`. After "END", the load types of a conventional run are checked.
 #include <algorithm>
 #include <initializer_list>
@@ -128,7 +128,7 @@ void Read_Pile_Head_Loading() {
     }
     // Distributed-load depths are read in feet or metres by the unit system.
     if (Options.b_UseDistributedLoading_ONE || Options.b_UseDistributedLoading_ALL)
-        Unit_System_Named("LOADING");
+        Note_Block_Read_By_Units("LOADING");
 }
 
 void Check_Load_Types_After_End() {
@@ -247,7 +247,7 @@ void Read_Soil_Movements() {
     }
     // SI movements are read in millimetres.
     if (Options.b_UseSoilMovement_ONE || Options.b_UseSoilMovement_ALL)
-        Unit_System_Named("SOIL MOVEMENTS");
+        Note_Block_Read_By_Units("SOIL MOVEMENTS");
 }
 
 } // namespace tarvo

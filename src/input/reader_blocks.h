@@ -23,10 +23,11 @@ void Read_Buckling_Control();
 /// message file; records the error.
 void Report_Unrecognized_Line(const std::string& buffer);
 
-/// True when the file has named its unit system ("Units USCS" or "Units SI") so far; otherwise
-/// Input Data Error 92 naming `block`, whose values were read by the unit system, is recorded
-/// (at the end of the block, so that errors of its own values come first).
-bool Unit_System_Named(std::string_view block);
+/// A block whose values are read by the unit system has been read: when the file has not named
+/// its unit system ("Units USCS" or "Units SI") so far, the first such block is refused after
+/// "END" (Input Data Error 92 naming it), once the errors of the values read and the option
+/// limits have had their turn.
+void Note_Block_Read_By_Units(std::string_view block);
 
 /// Forget which limit options the file has named (start of every read).
 void Clear_Option_Lines_Seen();

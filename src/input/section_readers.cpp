@@ -499,7 +499,7 @@ void Read_Sections() {
     }
     // Dimensions are read in inches or millimetres, and strand properties taken, by the unit
     // system.
-    if (count >= 1 && !Unit_System_Named("SECTIONS")) return;
+    if (count >= 1) Note_Block_Read_By_Units("SECTIONS");
     Sections.i_CurrentSection = count + 1;
 }
 

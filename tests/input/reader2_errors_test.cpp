@@ -181,7 +181,6 @@ TEST_F(ReaderErrorsTest, CapacityIsCheckedBeforeAnythingIsStored) {
 
     // Error 53 in "ALL" mode stops at the first bad profile; the ones before stay read.
     SetUp();
-    Options.IUNITS = IUNITS_USCS;
     Options.b_UseSoilMovement_ALL = true;
     Loading.Num_Loads = 2;
     open_text("2\n1 0 1\n2 5 0\n101\n");

@@ -238,7 +238,6 @@ TEST_F(SectionsReaderTest, NoSectionsAndNoRebarReadNothingFurther) {
     // an earlier run left a rectangular layout in the same record.
     Sections.PileSections(1).b_RectangularRebar = true;
     Sections.PileSections(1).b_CircularRebar = true;
-    Options.IUNITS = IUNITS_USCS;
     open_text("1\n1\n1\n20\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
               "Use internal stress-strain curve for concrete\nNo rebar\nConfined Section\n1\n4\n1\n"
               "60000\n0.5\n0.2\n6.0\nNone\nEND\n");
