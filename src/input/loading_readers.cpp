@@ -126,9 +126,9 @@ void Read_Pile_Head_Loading() {
             if (!Read_Distributed_Load_Profile(k, false)) return;
         }
     }
-    // Distributed-load depths are read in feet or metres by the unit system.
+    // US customary distributed-load depths are read in feet.
     if (Options.b_UseDistributedLoading_ONE || Options.b_UseDistributedLoading_ALL)
-        Note_Block_Read_By_Units("LOADING");
+        Note_Block_Read_By_Units("LOADING", IUNITS_USCS);
 }
 
 void Check_Load_Types_After_End() {
@@ -247,7 +247,7 @@ void Read_Soil_Movements() {
     }
     // SI movements are read in millimetres.
     if (Options.b_UseSoilMovement_ONE || Options.b_UseSoilMovement_ALL)
-        Note_Block_Read_By_Units("SOIL MOVEMENTS");
+        Note_Block_Read_By_Units("SOIL MOVEMENTS", IUNITS_SI);
 }
 
 } // namespace tarvo

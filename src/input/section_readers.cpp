@@ -497,9 +497,8 @@ void Read_Sections() {
         sec.i_SectionType = type == -13 ? 13 : type;
         if (!Read_Section_Lines(sec, s)) return;
     }
-    // Dimensions are read in inches or millimetres, and strand properties taken, by the unit
-    // system.
-    if (count >= 1) Note_Block_Read_By_Units("SECTIONS");
+    // SI dimensions are read in millimetres, and strand properties taken, by the unit system.
+    if (count >= 1) Note_Block_Read_By_Units("SECTIONS", IUNITS_SI);
     Sections.i_CurrentSection = count + 1;
 }
 

@@ -97,6 +97,7 @@ struct Row {
 
 TEST(InputRefusals, EachIsRefusedBeforeAnyAnalysisAndTheMeaningfulInputStillRuns) {
     const std::string no_units = replaced(options_block({}), "Units USCS\n", "");
+    const std::string si_options = replaced(options_block({}), "Units USCS\n", "Units SI\n");
     const std::string unit_problem =
         "Problem:  The unit system is missing: no line \"Units USCS\" or \"Units SI\" was read\n";
     const Row rows[] = {
@@ -123,9 +124,14 @@ TEST(InputRefusals, EachIsRefusedBeforeAnyAnalysisAndTheMeaningfulInputStillRuns
          192, unit_problem},
         {"bending stiffness only without a Units line",
          replaced(section_run(confined_shaft("1", "1")), "Units USCS\n", ""), 192, unit_problem},
-        {"SECTIONS before the Units line",
-         "TARVOP10\n" + kElasticPile + options_block({}) + kTwoSands + kOneCase + "END\n", 192,
+        // A block read before the Units line is refused when that unit system converts its
+        // values as they are read: SI section dimensions (millimetres), US customary
+        // distributed-load depths (feet), SI soil movements (millimetres).
+        {"SECTIONS before Units SI",
+         "TARVOP10\n" + kElasticPile + si_options + kTwoSands + kOneCase + "END\n", 192,
          unit_problem + "          before the SECTIONS block"},
+        {"SECTIONS before Units USCS, which reads them as they stand",
+         "TARVOP10\n" + kElasticPile + options_block({}) + kTwoSands + kOneCase + "END\n", 0, ""},
         {"distributed loads before the Units line",
          pile_run("OPTIONS\nUseDistributedLoading ONE\nEND OPTIONS\n" + kOneCase + "0\n" +
                       options_block({}) + kElasticPile + kTwoSands,
@@ -133,7 +139,7 @@ TEST(InputRefusals, EachIsRefusedBeforeAnyAnalysisAndTheMeaningfulInputStillRuns
          192, unit_problem + "          before the LOADING block"},
         {"soil movements before the Units line",
          pile_run("OPTIONS\nUseSoilMovement ONE\nEND OPTIONS\nSOIL MOVEMENTS\n2\n1 0 0\n2 60 0\n" +
-                      options_block({}) + kElasticPile + kTwoSands + kOneCase,
+                      si_options + kElasticPile + kTwoSands + kOneCase,
                   ""),
          192, unit_problem + "          before the SOIL MOVEMENTS block"},
         // Soil layers: overlaps, and gaps that a strength lookup cannot bridge.
