@@ -132,9 +132,10 @@ void Read_Pile_Head_Loading() {
 }
 
 void Check_Load_Types_After_End() {
-    // A full analysis solves the rows as load cases, unless it is an LRFD run, which solves its
+    // A pile analysis solves the rows as load cases (with non-linear bending stiffness or, when
+    // the file names no analysis type, without), unless it is an LRFD run, which solves its
     // combinations; a run for bending stiffness only takes the rows as thrusts alone.
-    if (Options.b_UseLRFD || Options.i_Analysis_Type != Constants.i_Analysis_Type_Full) return;
+    if (Options.b_UseLRFD || Options.i_Analysis_Type == Constants.i_Analysis_Type_EIOnly) return;
     const int32_t count = std::min(Loading.Num_Loads, kMaxLoadRows);
     for (int32_t k = 1; k <= count; ++k) {
         const int32_t type = Loading.PileHeadLoading(k).i_LoadType;

@@ -36,9 +36,9 @@ void Clear_Option_Lines_Seen();
 /// After "END": test the limit options that the file did not name, with the values in force,
 /// as their option lines would have (a pile analysis only).
 void Check_Option_Limits_After_End();
-/// After "END": in a conventional full analysis, the load type of every load case must be one
-/// of the five pile-head conditions (a thrust block may have set the case count after LOADING,
-/// or stand without it).
+/// After "END": in a conventional pile analysis (with or without non-linear bending stiffness),
+/// the load type of every load case must be one of the five pile-head conditions (a thrust
+/// block may have set the case count after LOADING, or stand without it).
 void Check_Load_Types_After_End();
 
 } // namespace tarvo

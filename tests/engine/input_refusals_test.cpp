@@ -108,6 +108,10 @@ TEST(InputRefusals, EachIsRefusedBeforeAnyAnalysisAndTheMeaningfulInputStillRuns
         {"thrust rows and no LOADING",
          pile_run(kElasticPile + kTwoSands + "AXIAL THRUST LOADING\n1\n2\n1 0\n2 300000\n"), 192,
          "Problem:  The load type of load case 1 is 0.\n"},
+        {"thrust rows and no LOADING, the analysis type not named",
+         pile_run(kElasticPile + kTwoSands + "AXIAL THRUST LOADING\n1\n2\n1 0\n2 300000\n",
+                  replaced(options_block({}), "ComputeEIOnly NO\n", "")),
+         192, "Problem:  The load type of load case 1 is 0.\n"},
         {"thrust rows after LOADING of as many cases",
          pile_run(kElasticPile + kTwoSands + "LOADING\n2\n1 1 10000.0 0 0 1\n2 1 20000.0 0 0 1\n" +
                   "AXIAL THRUST LOADS\n2\n1 300000\n2 0\n"),

@@ -294,7 +294,11 @@ TEST_F(InputReader, ThrustListForEachAnalysisKind) {
          1,
          {-0.0002, 0.0005}},
         {"LRFD run: no list", "Units USCS\nUseLRFD YES\n", "AXIAL THRUST LOADS\n" + two, 1, {}},
-        {"no sections: no list", "Units USCS\n", "AXIAL THRUST LOADS\n" + two, 0, {}},
+        {"no sections: no list",
+         "Units USCS\n",
+         "LOADING\n2\n1 1 10 0 0 0\n2 1 20 0 0 0\nAXIAL THRUST LOADS\n" + two,
+         0,
+         {}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -319,9 +323,8 @@ TEST_F(InputReader, ThrustListForEachAnalysisKind) {
 }
 
 TEST_F(InputReader, ThrustCountBelowOneKeepsRowOne) {
-    Loading.PileHeadLoading(1).rd_AxialThrustForce = 5000.0;
     Sections.Num_Sections = 1;
-    run_text(Thrust_File("Units USCS\n", "AXIAL THRUST LOADS\n0\n"));
+    run_text(Thrust_File("Units USCS\n", "LOADING\n1\n1 1 10 0 5000 0\nAXIAL THRUST LOADS\n0\n"));
     ASSERT_EQ(tarvo::Run.i_Error_Code, 0);
     EXPECT_EQ(Loading.Num_Loads, 1);
     ASSERT_EQ(SectionTables.Num_AxialThrusts, 1);

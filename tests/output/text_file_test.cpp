@@ -229,26 +229,24 @@ TEST_F(TextFile, ATemporaryAKilledRunLeftBesideAnOutputGoesWithTheOutputsNextSta
     ::close(held);
 }
 
-// The inode flags of a file or folder, as chattr sets them. False when the file system has none
-// or refuses them (errno tells).
-bool Flags_Of(const std::string& p, int& flags) {
+// The inode flags of a file or folder, read or set as chattr does (`request` FS_IOC_GETFLAGS
+// or FS_IOC_SETFLAGS). False when the file system has none or refuses them (errno tells).
+bool Flags_Call(const std::string& p, unsigned long request, int& flags) {
     const int descriptor = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return false;
-    const bool read = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    const bool done = ::ioctl(descriptor, request, &flags) == 0;
     const int error = errno;
     ::close(descriptor);
     errno = error;
-    return read;
+    return done;
+}
+
+bool Flags_Of(const std::string& p, int& flags) {
+    return Flags_Call(p, FS_IOC_GETFLAGS, flags);
 }
 
 bool Set_Flags(const std::string& p, int flags) {
-    const int descriptor = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    const bool set = ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-    const int error = errno;
-    ::close(descriptor);
-    errno = error;
-    return set;
+    return Flags_Call(p, FS_IOC_SETFLAGS, flags);
 }
 
 bool Add_Flags(const std::string& p, int flags) {
