@@ -133,17 +133,27 @@ double Axial_Load_For_Sections() {
     return Options.IUNITS == IUNITS_USCS ? Nodes.rd_Axial_Load / 1000.0 : Nodes.rd_Axial_Load;
 }
 
+int32_t Thrust_Level_Of_Combination(int32_t k) {
+    if (!Options.b_UseLRFD || k < 1 || k > kMaxLRFDCombinations) return 0;
+    const int32_t level = Loading.i_Thrust_of_Combination(k);
+    return level >= 1 && level <= Loading.Num_LRFD_Thrusts ? level : 0;
+}
+
 // Each node's section is read against that section's own thrust list inside the update; the
 // index passed here is the one of the run's list.
-void Update_Bending_Stiffness() {
+void Update_Bending_Stiffness(int32_t thrust_level) {
     if (!Nonlinear_Bending_Stiffness()) return;
     const double p = Axial_Load_For_Sections();
+    if (thrust_level >= 1) {
+        Update_Nonlinear_EI_At_Level(thrust_level, p);
+        return;
+    }
     const int32_t j = Bracketing_Thrust_Index(p, SectionTables.AxialThrust.begin(),
                                               SectionTables.Num_AxialThrusts);
     Update_Nonlinear_EI(j, p);
 }
 
-bool Start_Case_Iteration(RockPrePass which, bool first_pass) {
+bool Start_Case_Iteration(RockPrePass which, bool first_pass, int32_t thrust_level) {
     // Every case and step starts from the same zero deflections, those above the head
     // included: the stiffness update before the first solution reads the curvature and moment
     // of the head node from them, and a case must not depend on the one before it.
@@ -151,7 +161,7 @@ bool Start_Case_Iteration(RockPrePass which, bool first_pass) {
     Preset_Soil_Moduli(which);
     if (error_set()) return false;
     if (Options.i_IterationsLimit >= 1) {
-        Update_Bending_Stiffness();
+        Update_Bending_Stiffness(thrust_level);
         if (error_set()) return false;
     }
     if (!first_pass) return true;
@@ -193,7 +203,7 @@ CaseOutcome Iterate_Case(const IterationRules& rules) {
         }
         PYState.i_Iteration = rules.first_checks_after_solution ? it : it + 1;
         Compute_PY_After_Solution(PYState.i_Iteration);
-        if (!error_set()) Update_Bending_Stiffness();
+        if (!error_set()) Update_Bending_Stiffness(rules.thrust_level);
         if (error_set()) {
             out.end = CaseEnd::Error;
             return out;

@@ -44,15 +44,22 @@ void Set_Pile_Head_Condition(int32_t k);
 /// runs).
 double Axial_Load_For_Sections();
 
+/// The level of the run's thrust list that LRFD combination k's curves were computed at (its
+/// factored thrust over its moment resistance factor); 0 outside an LRFD run and for a thrust
+/// that has no level.
+int32_t Thrust_Level_Of_Combination(int32_t k);
+
 /// The bending-stiffness update of a full analysis (analysis type 3 or more) at the case's
-/// axial load; nothing for other analysis types.
-void Update_Bending_Stiffness();
+/// axial load, or at `thrust_level` of the run's thrust list when it is from 1 (an LRFD
+/// combination, Thrust_Level_Of_Combination); nothing for other analysis types.
+void Update_Bending_Stiffness(int32_t thrust_level = 0);
 
 /// The start of a case's iteration once its nodes and head condition are set: zero
 /// deflections (the two fictitious nodes above the head included), the moduli preset and rock
 /// pre-pass, the bending stiffness at the case's thrust and, when `first_pass`, the first p-y pass
-/// with its checks. False when an error was recorded.
-bool Start_Case_Iteration(RockPrePass which, bool first_pass);
+/// with its checks; the bending stiffness at `thrust_level` as for Update_Bending_Stiffness.
+/// False when an error was recorded.
+bool Start_Case_Iteration(RockPrePass which, bool first_pass, int32_t thrust_level = 0);
 
 struct IterationRules {
     /// The excessive-deflection stop is tested after this many iterations.
@@ -64,6 +71,9 @@ struct IterationRules {
     /// The load case whose iteration lines go to the runtime message file and, for the last
     /// five iterations allowed, to the report; 0 for none.
     int32_t logged_case = 0;
+    /// The level of the run's thrust list the case's bending stiffness is read at
+    /// (Update_Bending_Stiffness); 0 for the case's axial load.
+    int32_t thrust_level = 0;
 };
 
 enum class CaseEnd { Converged, NotANumber, ExcessiveDeflection, IterationLimit, Error };

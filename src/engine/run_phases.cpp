@@ -95,11 +95,21 @@ void Run_Bending_Stiffness_Only() {
     Run.rd_MPhi_End_Time = Wall_Clock_Seconds();
 }
 
-// Section analysis of a full analysis.
+// Section analysis of a full analysis. Every section is analysed at the thrust list the run
+// built from its load cases (or LRFD combinations): an input-curve section replaces that list
+// with its own curve thrusts, which are its alone, so the list is put back before each section
+// and after the last.
 void Run_Section_Analysis() {
     Assign_Nodes_To_Sections(Nodes.Num_Nodes);
+    const Array1<double, kMaxThrusts> thrust_copy = SectionTables.AxialThrust;
+    const int32_t thrust_count = SectionTables.Num_AxialThrusts;
+    const auto restore_thrusts = [&] {
+        SectionTables.AxialThrust = thrust_copy;
+        SectionTables.Num_AxialThrusts = thrust_count;
+    };
     for (int32_t s = 1; s <= Sections.Num_Sections; ++s) {
         Sections.i_CurrentSection = s;
+        restore_thrusts();
         if (s == 1) {
             Write_Report_Heading(kSectionHeading);
             const char* source =
@@ -123,6 +133,7 @@ void Run_Section_Analysis() {
             RuntimeFile,
             {"Completed computation of nonlinear bending stiffness for section " + I0(s), ""});
     }
+    restore_thrusts();
     Run.rd_MPhi_End_Time = Wall_Clock_Seconds();
 }
 
@@ -180,11 +191,15 @@ bool Run_Load_Case(int32_t k, double pile_length) {
     Clear_Warning_Counts();
     if (Options.b_UseLRFD) Set_Factored_Loads(k);
     Set_Pile_Head_Condition(k);
-    if (!Start_Case_Iteration(RockPrePass::VuggyAndMassive, /*first_pass=*/true)) return false;
+    // An LRFD combination takes its stiffness at the thrust level its curves were computed for.
+    const int32_t thrust_level = Thrust_Level_Of_Combination(k);
+    if (!Start_Case_Iteration(RockPrePass::VuggyAndMassive, /*first_pass=*/true, thrust_level))
+        return false;
 
     IterationRules rules;
     rules.first_checks_after_solution = true;
     rules.logged_case = k;
+    rules.thrust_level = thrust_level;
     const CaseOutcome out = Iterate_Case(rules);
     switch (out.end) {
     case CaseEnd::Error:

@@ -8,7 +8,9 @@
 // of its files from "NAMES.DAT" in the current directory, so the host writes that file into a
 // private temporary folder, runs the engine there and removes the folder: nothing but the three
 // output files lands beside the input. Stopped by SIGINT, SIGTERM or SIGHUP, it removes the
-// folder and ends as the signal ends a program; the outputs are then partial.
+// folder and ends as the signal ends a program; the outputs are then partial. A stop signal that
+// its caller blocked stays blocked, and one it ignored stays ignored. SIGPIPE is ignored: a
+// standard output or error that nobody reads any more makes a write fail, not the run end.
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -52,21 +54,35 @@ extern "C" void stop_on_signal(int signal_number) {
     std::raise(signal_number);
 }
 
-// Blocks (or unblocks) the stop signals, so that the working folder is made, named for the
-// handler and removed with no signal in between.
-void block_stop_signals(bool block) {
+// The signal mask the program was started with, kept when the stop signals are first blocked.
+sigset_t g_start_mask;
+
+// Blocks the stop signals, so that the working folder is made, named for the handler and
+// removed with no signal in between; the first call keeps the mask the program was started
+// with.
+void block_stop_signals() {
+    static bool kept = false;
     sigset_t set;
     sigemptyset(&set);
     for (const int s : kStopSignals) sigaddset(&set, s);
-    sigprocmask(block ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+    sigprocmask(SIG_BLOCK, &set, kept ? nullptr : &g_start_mask);
+    kept = true;
 }
 
-// The handler for each stop signal that the program was not started to ignore (a program run
-// in the background or under nohup keeps ignoring it).
+// Back to the mask the program was started with: a signal its caller blocked stays blocked.
+void restore_signal_mask() {
+    sigprocmask(SIG_SETMASK, &g_start_mask, nullptr);
+}
+
+// The handler for each stop signal that the program was started to deliver: one that it was
+// started to ignore (a program run in the background or under nohup) or with blocked (by a
+// caller that defers it) is the caller's to have.
 void handle_stop_signals() {
     for (const int s : kStopSignals) {
         struct sigaction current {};
-        if (sigaction(s, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+        if (sigismember(&g_start_mask, s) == 1 || sigaction(s, nullptr, &current) != 0 ||
+            current.sa_handler == SIG_IGN)
+            continue;
         struct sigaction action {};
         action.sa_handler = stop_on_signal;
         sigemptyset(&action.sa_mask);
@@ -79,6 +95,14 @@ void handle_stop_signals() {
 int refuse(const std::string& message) {
     std::cerr << "tarvo-run: " << message << "\n";
     return 2;
+}
+
+// The exit status of a program that printed to standard output: `status`, or 1 when what it
+// printed could not be written (a closed pipe, a full device), said on standard error.
+int printed(int status) {
+    if (std::cout.flush()) return status;
+    std::cerr << "tarvo-run: cannot write to standard output\n";
+    return status == 0 ? 1 : status;
 }
 
 void print_help() {
@@ -135,17 +159,20 @@ std::string meaning(int32_t status) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A reader that went away fails the writes to standard output or error, which the engine
+    // and this program take as failed writes: the run still ends in order and leaves nothing.
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     bool comma = false;
     std::string input_arg;
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
             print_help();
-            return 0;
+            return printed(0);
         }
         if (a == "--version") {
             std::cout << "tarvo-run, Tarvo engine version " << TARVO_VERSION_TEXT << "\n";
-            return 0;
+            return printed(0);
         }
     }
     for (const std::string& a : args) {
@@ -198,16 +225,18 @@ int main(int argc, char** argv) {
     }
 
     // From the folder's making to its removal a stop signal removes it: blocked while it is
-    // made and named for the handler, handled while the engine runs.
-    const fs::path temporary = fs::temp_directory_path(ec);
+    // made and named for the handler, handled while the engine runs. Its path is made absolute
+    // (TMPDIR may be relative), since the engine runs with the folder as the current one.
+    fs::path temporary = fs::temp_directory_path(ec);
+    if (!ec) temporary = fs::absolute(temporary, ec);
     if (ec) return refuse("no temporary folder to work in: " + ec.message());
     std::string folder_template = (temporary / "tarvo-run-XXXXXX").string();
     if (folder_template.size() + std::strlen("/NAMES.DAT") >= sizeof g_names_path)
         return refuse("the temporary folder's path " + folder_template + " is too long");
-    block_stop_signals(true);
+    block_stop_signals();
     handle_stop_signals();
     if (mkdtemp(folder_template.data()) == nullptr) {
-        block_stop_signals(false);
+        restore_signal_mask();
         return refuse("cannot make a temporary working folder");
     }
     const fs::path work = folder_template;
@@ -215,10 +244,10 @@ int main(int argc, char** argv) {
     std::snprintf(g_names_path, sizeof g_names_path, "%s/NAMES.DAT", folder_template.c_str());
     g_folder_made = 1;
     const auto remove_work = [&work, &ec] {
-        block_stop_signals(true);
+        block_stop_signals();
         fs::remove_all(work, ec);
         g_folder_made = 0;
-        block_stop_signals(false);
+        restore_signal_mask();
     };
     {
         std::ofstream names_file(work / "NAMES.DAT", std::ios::binary);
@@ -228,7 +257,7 @@ int main(int argc, char** argv) {
             return refuse("cannot write the names file in " + work.string());
         }
     }
-    block_stop_signals(false);
+    restore_signal_mask();
 
     const fs::path here = fs::current_path(ec);
     fs::current_path(work, ec);
@@ -245,5 +274,5 @@ int main(int argc, char** argv) {
               << "  plot output:      " << names[2] << "\n"
               << "  runtime messages: " << names[3] << "\n";
     const bool success = status == 0 || status == -300 || (status < 0 && status != -500);
-    return success ? 0 : 1;
+    return printed(success ? 0 : 1);
 }

@@ -6,6 +6,7 @@
 #include "common/options.h"
 #include "common/pile_sections.h"
 #include "common/text.h"
+#include "common/units.h"
 #include "input/block_readers.h"
 #include "input/line_source.h"
 #include "input/reader_blocks.h"
@@ -53,10 +54,42 @@ void Report_Unrecognized_Line(const std::string& buffer) {
     Set_Error_Code("INP00099", 199);
 }
 
+namespace {
+
+// The first block of the file read before a Units line whose values are converted in US
+// customary units, and the first whose values are converted in SI units (empty when none was):
+// such a block was read as if no conversion were due.
+std::string_view g_read_before_units_US;
+std::string_view g_read_before_units_SI;
+
+bool Units_Named() {
+    // Every call starts without one (the options are reset), so only a Units line sets it.
+    return Options.IUNITS == IUNITS_USCS || Options.IUNITS == IUNITS_SI;
+}
+
+// The block read before the Units line that the unit system finally named would have read
+// otherwise (empty when none): a block that this unit system does not convert was read right.
+std::string_view Block_Read_Wrong_Before_Units() {
+    if (Options.IUNITS == IUNITS_USCS) return g_read_before_units_US;
+    if (Options.IUNITS == IUNITS_SI) return g_read_before_units_SI;
+    return g_read_before_units_US.empty() ? g_read_before_units_SI : g_read_before_units_US;
+}
+
+} // namespace
+
+void Note_Block_Read_By_Units(std::string_view block, int32_t converted_in) {
+    if (Units_Named()) return;
+    std::string_view& first =
+        converted_in == IUNITS_USCS ? g_read_before_units_US : g_read_before_units_SI;
+    if (first.empty()) first = block;
+}
+
 void Read_Input_Data() {
     Write_Lines(RuntimeFile, {"Input of data begun", ""});
     Options.b_UseOpppositeDirectionLoadforBatterandSoilMovement = true;
     Clear_Option_Lines_Seen();
+    g_read_before_units_US = {};
+    g_read_before_units_SI = {};
 
     std::string buffer;
     for (;;) {
@@ -78,6 +111,15 @@ void Read_Input_Data() {
     }
 
     Check_Option_Limits_After_End();
+    if (error_set()) return;
+    // Every value of the run is read, reported and analysed in its unit system, which a block
+    // read by it must follow.
+    const std::string_view read_wrong = Block_Read_Wrong_Before_Units();
+    if (!Units_Named() || !read_wrong.empty()) {
+        Input_Error_No_Unit_System(read_wrong);
+        return;
+    }
+    Check_Load_Types_After_End();
     if (error_set()) return;
     // LRFD runs take the list that the echo of the LRFD loads builds; a run for bending
     // stiffness only writes no such echo and takes its AXIAL THRUST LOADING list, LRFD or not.

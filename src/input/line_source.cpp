@@ -52,7 +52,10 @@ bool LineSource::next_line(std::string& line) {
     }
     FileLine found;
     if (!Read_File_Line(file_, line, kMaxLineLength, found)) return false;
-    too_long_ = found.too_long;
+    // Blanks past the longest line are no content (fixed-width writers pad their lines): such a
+    // line is its text without its trailing blanks. Anything else there is more than a line.
+    too_long_ = found.cut_not_blank;
+    if (found.too_long && !found.cut_not_blank) line.erase(trim_right(line).size());
     has_nul_ = found.has_nul;
     ++line_number_;
     last_line_ = line;

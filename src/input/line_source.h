@@ -2,8 +2,9 @@
 //
 // A line ends at a line feed, a carriage return and line feed, or a lone carriage return, and a
 // UTF-8 byte order mark at the start of the file is skipped (common/file_lines.h). Lines
-// are bounded: no more than kMaxLineLength characters of a line are kept, and a longer line, or
-// one holding a NUL byte, is marked unreadable. Free-format reads take items separated by
+// are bounded: no more than kMaxLineLength characters of a line are kept; a longer line whose
+// characters past those are all blanks is its text without trailing blanks, and any other longer
+// line, or one holding a NUL byte, is marked unreadable. Free-format reads take items separated by
 // blanks or commas (the input always uses a decimal point, whatever the decimal mode of the
 // call), skip blank lines before the first item, take further items from following lines when
 // a row is short, and drop items left over on the last line used.
@@ -41,7 +42,7 @@ class LineSource {
     /// Read the next line (its line end dropped; at most kMaxLineLength characters kept). False
     /// at end of file.
     bool next_line(std::string& line);
-    /// True when the line last read is longer than kMaxLineLength characters.
+    /// True when the line last read holds more than blanks past its kMaxLineLength characters.
     bool line_too_long() const { return too_long_; }
     /// True when the line last read holds a NUL byte (no text line does).
     bool line_has_nul() const { return has_nul_; }
@@ -77,7 +78,7 @@ inline constexpr std::size_t kLineBufferLength = 256;
 /// characters, and the longest value line, a combination of LRFD FACTORS AND CASES with 16
 /// items, needs 16 x 25 = 400 characters even when every item is a double written in full
 /// (24 characters) with a separator; 1024 leaves room for generous spacing. A longer line is no
-/// line of this file: Input Data Error 91.
+/// line of this file (Input Data Error 91), unless all it holds past the limit is blanks.
 inline constexpr std::size_t kMaxLineLength = 1024;
 
 /// Parse one free-format item as an integer (an optional sign and digits, within 32 bits).

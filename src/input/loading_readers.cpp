@@ -1,17 +1,21 @@
 // Readers of the loading blocks: LOADING (pile-head load cases and distributed-load
 // profiles), LRFD LOADS (unfactored loads by load type with their distributed loads) and
 // SOIL MOVEMENTS (lateral soil-movement profiles).
-// Reads the options of the distributed loads and soil movements and IUNITS; writes the load
-// table, the profiles and the LRFD load tables of `Loading`.
+// Reads the options of the distributed loads and soil movements and IUNITS (a profile read before
+// the unit system is named is refused after "END"); writes the load table, the profiles and the
+// LRFD load tables of `Loading`. After "END", the load types of a conventional run are checked.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "common/constants.h"
 #include "common/loading.h"
 #include "common/options.h"
 #include "common/units.h"
 #include "input/block_readers.h"
 #include "input/block_values.h"
+#include "input/reader_blocks.h"
 #include "input/usable_values.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
@@ -122,6 +126,23 @@ void Read_Pile_Head_Loading() {
             if (!Read_Distributed_Load_Profile(k, false)) return;
         }
     }
+    // US customary distributed-load depths are read in feet.
+    if (Options.b_UseDistributedLoading_ONE || Options.b_UseDistributedLoading_ALL)
+        Note_Block_Read_By_Units("LOADING", IUNITS_USCS);
+}
+
+void Check_Load_Types_After_End() {
+    // A full analysis solves the rows as load cases, unless it is an LRFD run, which solves its
+    // combinations; a run for bending stiffness only takes the rows as thrusts alone.
+    if (Options.b_UseLRFD || Options.i_Analysis_Type != Constants.i_Analysis_Type_Full) return;
+    const int32_t count = std::min(Loading.Num_Loads, kMaxLoadRows);
+    for (int32_t k = 1; k <= count; ++k) {
+        const int32_t type = Loading.PileHeadLoading(k).i_LoadType;
+        if (type < 1 || type > 5) {
+            Input_Error_Type_Code("load type of load case " + I0(k), type);
+            return;
+        }
+    }
 }
 
 void Read_LRFD_Loads() {
@@ -224,6 +245,9 @@ void Read_Soil_Movements() {
             if (!Read_Soil_Movement_Profile(m)) return;
         }
     }
+    // SI movements are read in millimetres.
+    if (Options.b_UseSoilMovement_ONE || Options.b_UseSoilMovement_ALL)
+        Note_Block_Read_By_Units("SOIL MOVEMENTS", IUNITS_SI);
 }
 
 } // namespace tarvo

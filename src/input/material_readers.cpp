@@ -48,6 +48,14 @@ bool Count_Usable(std::string_view what, long long count) {
     return Usable_Count("SECTIONS", std::string(what) + " of " + Section_Name(), count);
 }
 
+/// The fraction of the prestress lost: from none (0) to all of it (1).
+bool Loss_Fraction_Usable(double fraction) {
+    if (fraction >= 0.0 && fraction <= 1.0) return true;
+    Input_Error_Unusable("SECTIONS", "the fraction of loss of prestress of " + Section_Name(),
+                         fraction);
+    return false;
+}
+
 void Progress(std::string_view text) {
     RuntimeFile.line(std::string(text) + I0(Sections.i_CurrentSection));
 }
@@ -379,6 +387,13 @@ void Read_Confinement_Properties() {
     sec.b_Confined = true;
     if (!Read_Each(sec.i_ConfinementType, sec.i_ConfinementBarSize, sec.Num_ConfinementBars))
         return;
+    // Confinement is by spirals (1) or by hoops (0); the report and the confined strength must
+    // not read another code differently.
+    if (sec.i_ConfinementType != 0 && sec.i_ConfinementType != 1) {
+        Input_Error_Type_Code("confinement type code of " + Section_Name(), sec.i_ConfinementType);
+        return;
+    }
+    if (!Count_Usable("the number of confinement bars", sec.Num_ConfinementBars)) return;
     if (sec.b_RectangularRebar && !Read_Each(sec.Num_ConfinementLegsX, sec.Num_ConfinementLegsY))
         return;
     if (!Read_Each(sec.rd_ConfinementFy, sec.rd_ConfinementBarDiameter, sec.rd_ConfinementBarArea,
@@ -416,7 +431,8 @@ void Read_Prestressing_Strands() {
                        sec.rd_PrestressLossFraction, sec.rd_StrandCover, layout))
             return;
         if (!Count_Usable("the number of strands", count) || !Check_Bar_Count("strands", count) ||
-            !Check_Strand_Grade(grade) || !Check_Strand_Size(grade, size))
+            !Check_Strand_Grade(grade) || !Check_Strand_Size(grade, size) ||
+            !Loss_Fraction_Usable(sec.rd_PrestressLossFraction))
             return;
         if (layout < 0 || layout > 2) {
             Input_Error_Type_Code("strand arrangement code of " + Section_Name(), layout);
@@ -461,7 +477,7 @@ void Read_Prestressing_Strands() {
         if (!Read_Each(grade, count, sec.rd_InitialPrestressForce, sec.rd_PrestressLossFraction))
             return;
         if (!Count_Usable("the number of strands", count) || !Check_Bar_Count("strands", count) ||
-            !Check_Strand_Grade(grade))
+            !Check_Strand_Grade(grade) || !Loss_Fraction_Usable(sec.rd_PrestressLossFraction))
             return;
         sec.i_StrandGrade = grade;
         sec.Num_Strands = count;

@@ -3,6 +3,7 @@
 // sub-readers), the pile-property depth table and the total pile length.
 // Writes `Sections`: the records, `Num_Sections`, `i_CurrentSection`, `Num_SectionDepths`,
 // `rd_PileLength` and the depth table.
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "input/block_readers.h"
 #include "input/block_values.h"
 #include "input/line_source.h"
+#include "input/reader_blocks.h"
 #include "input/section_material_readers.h"
 #include "input/usable_values.h"
 #include "output/errors.h"
@@ -75,7 +77,18 @@ bool Usable_Void(int32_t s, double void_diameter, double diameter) {
     return false;
 }
 
-/// The core of a type-3 section (after its casing lines).
+/// A core of section s, `size` across its widest (a pipe's outside diameter, an H shape's
+/// diagonal), must fit inside the casing: within its diameter less two walls, as read. Clearance
+/// from the bars is not asked for.
+bool Core_Fits(const PileSection& sec, int32_t s, std::string_view what, double size) {
+    const double inside = sec.rd_Diameter - 2.0 * sec.rd_WallThickness;
+    if (size <= inside) return true;
+    Input_Error_Unusable_Against("SECTIONS", std::string(what) + " of section " + I0(s), size,
+                                 "is larger than the inside diameter of its casing", inside, "");
+    return false;
+}
+
+/// The core of a type-3 section (after its casing lines, before they are divided in SI).
 bool Read_Core_Lines(PileSection& sec, int32_t s) {
     RuntimeFile.line("Reading core property data for Section " + I0(s));
     std::string buffer;
@@ -92,7 +105,9 @@ bool Read_Core_Lines(PileSection& sec, int32_t s) {
         if (!Read_Each(sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
                        sec.rd_WebThickness) ||
             !Usable_H_Shape(s, "the core ", sec.rd_SectionWidth, sec.rd_SectionDepth,
-                            sec.rd_FlangeThickness, sec.rd_WebThickness))
+                            sec.rd_FlangeThickness, sec.rd_WebThickness) ||
+            !Core_Fits(sec, s, "the core diagonal",
+                       std::hypot(sec.rd_SectionWidth, sec.rd_SectionDepth)))
             return false;
         Divide_If_SI(1000.0, sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
                      sec.rd_WebThickness);
@@ -102,7 +117,8 @@ bool Read_Core_Lines(PileSection& sec, int32_t s) {
         if (!Read_Each(sec.rd_CoreDiameter, sec.rd_CoreWallThickness) ||
             !Positive(s, "the core diameter", sec.rd_CoreDiameter) ||
             !Usable_Wall(s, "the core wall thickness", sec.rd_CoreWallThickness,
-                         sec.rd_CoreDiameter))
+                         sec.rd_CoreDiameter) ||
+            !Core_Fits(sec, s, "the core diameter", sec.rd_CoreDiameter))
             return false;
         Divide_If_SI(1000.0, sec.rd_CoreDiameter, sec.rd_CoreWallThickness);
         pipe = true;
@@ -284,8 +300,9 @@ bool Read_Section_Lines(PileSection& sec, int32_t s) {
             !All_Positive(s, {{"the steel yield stress", sec.rd_SteelFy},
                               {"the steel modulus of elasticity", sec.rd_SteelModulus}}))
             return false;
-        Divide_If_SI(1000.0, sec.rd_Diameter, sec.rd_WallThickness);
+        // The core is checked against the casing as read, before either is divided.
         if (type == 3 && !Read_Core_Lines(sec, s)) return false;
+        Divide_If_SI(1000.0, sec.rd_Diameter, sec.rd_WallThickness);
         if (type != 4 && (!call(Read_Concrete_Properties) || !call(Read_Rebar_Properties)))
             return false;
         break;
@@ -480,6 +497,8 @@ void Read_Sections() {
         sec.i_SectionType = type == -13 ? 13 : type;
         if (!Read_Section_Lines(sec, s)) return;
     }
+    // SI dimensions are read in millimetres, and strand properties taken, by the unit system.
+    if (count >= 1) Note_Block_Read_By_Units("SECTIONS", IUNITS_SI);
     Sections.i_CurrentSection = count + 1;
 }
 

@@ -1,8 +1,9 @@
 // Read_Soil_Layers: the SOIL LAYERS block. Per layer a line of soil-type code, top and bottom
 // depth, then the top and bottom property lines whose items depend on the soil type (user p-y
 // curves follow their line, each of two points at least, ascending strictly in y, or Input
-// Data Error 93). Writes SoilProfile: the per-layer arrays, the property table
-// (point 2a - 1 the top, 2a the bottom of layer a) and the user p-y curves. Reads
+// Data Error 93; so is a layer whose top lies above the bottom of the layer above, or below it
+// where the layer's criterion cannot bridge the gap). Writes SoilProfile: the per-layer arrays, the
+// property table (point 2a - 1 the top, 2a the bottom of layer a) and the user p-y curves. Reads
 // Constants.SoilTypeCode.
 #include <string>
 #include <vector>
@@ -203,6 +204,41 @@ bool Usable_Soil_Values(const SoilKind& kind, int32_t a, int32_t k, bool top) {
     return true;
 }
 
+/// True when the criterion of the kind looks up its strength (a cohesion or a rock strength) at
+/// a depth: the lookup takes a depth on the written top of the layer for an interface with the
+/// layer above, and finds none there when a gap separates the two.
+bool Strength_Looked_Up(const SoilKind& kind) {
+    for (Item item : kind.items)
+        if (item == Cohesion || item == RockQu) return true;
+    return false;
+}
+
+/// How far (feet or metres, as read) the top of a layer may lie from the bottom of the layer
+/// above and still be that bottom.
+constexpr double kLayerTolerance = 1e-6;
+
+/// The top of layer a (a > 1) against the bottom of the layer above: an overlap, or a gap that
+/// the criterion of the layer cannot bridge, is Input Data Error 93. A top within the tolerance
+/// is the bottom above; a wider gap is bridged when the profile is made continuous.
+bool Usable_Layer_Top(const SoilKind& kind, int32_t a, double& layer_top) {
+    const double above = S.XLayerBottom(a - 1);
+    const std::string item = "the top depth of layer " + Format_Integer_Minimal(a);
+    const std::string upper = "the bottom of layer " + Format_Integer_Minimal(a - 1);
+    if (layer_top < above - kLayerTolerance) {
+        Input_Error_Unusable_Against("SOIL LAYERS", item, layer_top, "lies above " + upper, above,
+                                     ": the layers overlap");
+        return false;
+    }
+    if (layer_top > above + kLayerTolerance) {
+        if (!Strength_Looked_Up(kind)) return true;
+        Input_Error_Unusable_Against("SOIL LAYERS", item, layer_top, "lies below " + upper, above,
+                                     ", a gap this soil cannot bridge");
+        return false;
+    }
+    layer_top = above;
+    return true;
+}
+
 } // namespace
 
 void Read_Soil_Layers() {
@@ -236,6 +272,7 @@ void Read_Soil_Layers() {
                                  layer_bottom);
             return;
         }
+        if (a > 1 && !Usable_Layer_Top(*kind, a, layer_top)) return;
         S.XLayerTop(a) = layer_top;
         S.XLayerBottom(a) = layer_bottom;
         S.i_SoilTypeInLayer(a) = code;

@@ -436,13 +436,26 @@ void Input_Error_Micropile(long long section) {
                            "Solution: Describe the section by another section type."});
 }
 
+void Input_Error_No_Unit_System(std::string_view block) {
+    const std::string where = block.empty()
+                                  ? "          in the OPTIONS block."
+                                  : "          before the " + std::string(block) +
+                                        " block, whose values are read by the unit system.";
+    input_error_block(92, {"Problem:  The unit system is missing: no line \"Units USCS\" or "
+                           "\"Units SI\" was read",
+                           where,
+                           "Solution: Name the unit system in the OPTIONS block, ahead of the "
+                           "other blocks."});
+}
+
 namespace {
 
-void unusable_block(std::string_view block, std::string_view item, const std::string& value) {
+void unusable_block(std::string_view block, std::string_view item, const std::string& value,
+                    const std::string& why = "cannot be used by the analysis.") {
     const std::string problem =
         "Problem:  The value " + value + " of " + std::string(item) + " in " + std::string(block);
-    input_error_block(93, {problem, "          cannot be used by the analysis.",
-                           "Solution: Correct this value in the input data."});
+    input_error_block(
+        93, {problem, "          " + why, "Solution: Correct this value in the input data."});
 }
 
 } // namespace
@@ -453,6 +466,13 @@ void Input_Error_Unusable(std::string_view block, std::string_view item, double 
 
 void Input_Error_Unusable_Count(std::string_view block, std::string_view item, long long count) {
     unusable_block(block, item, Format_Integer_Minimal(count));
+}
+
+void Input_Error_Unusable_Against(std::string_view block, std::string_view item, double value,
+                                  std::string_view relation, double other, std::string_view after) {
+    unusable_block(block, item, value_text(value),
+                   std::string(relation) + " (" + value_text(other) + ")" + std::string(after) +
+                       ".");
 }
 
 } // namespace tarvo

@@ -48,9 +48,19 @@ void Input_Error_Type_Code(std::string_view what, long long code);
 /// support.
 void Input_Error_Micropile(long long section);
 
+/// Input Data Error 92 for a run without a unit system: no "Units USCS" or "Units SI" line was
+/// read before "END", or before a block whose values are read by the unit system (`block`
+/// names it; empty at "END").
+void Input_Error_No_Unit_System(std::string_view block);
+
 /// Input Data Error 93: a value the analysis cannot use.
 void Input_Error_Unusable(std::string_view block, std::string_view item, double value);
 /// Input Data Error 93 for a count (written as an integer).
 void Input_Error_Unusable_Count(std::string_view block, std::string_view item, long long count);
+/// Input Data Error 93 for a value that cannot be used beside another value of the input: the
+/// second problem line is `relation`, the other value in brackets and `after` ("lies above the
+/// bottom of layer 1", 20.0, ": the layers overlap").
+void Input_Error_Unusable_Against(std::string_view block, std::string_view item, double value,
+                                  std::string_view relation, double other, std::string_view after);
 
 } // namespace tarvo

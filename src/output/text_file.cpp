@@ -4,7 +4,9 @@
 #include "output/text_file.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -200,18 +202,100 @@ bool Carry_Over_Attributes(int old, const struct stat& held, int fresh) {
            made.st_gid == held.st_gid;
 }
 
+// The file flags a user may set on a file (chattr, xfs_io): the inode flags and, where the
+// file system has them, the extended flags, the project id and the extent size hints. A file
+// system that has neither reports none, and two files of it compare equal.
+struct FileFlags {
+    bool inode_known = false;
+    int inode = 0;
+    bool extended_known = false;
+    struct fsxattr extended {};
+};
+
+// Flags the file system keeps for itself (how the data are stored, indexed or protected), which
+// a fresh file in the same folder gets by its own rules and no user sets on an output.
+constexpr int kFileSystemFlags = FS_EXTENT_FL | FS_INLINE_DATA_FL | FS_HUGE_FILE_FL |
+                                 FS_EA_INODE_FL | FS_INDEX_FL | FS_ENCRYPT_FL | FS_VERITY_FL |
+                                 FS_CASEFOLD_FL;
+
+// True when an ioctl's failure says that the file system has no such flags.
+bool No_Such_Flags(int error) {
+    return error == ENOTTY || error == EOPNOTSUPP;
+}
+
+// The flags of an open file. False when they cannot be read (a file system without them has
+// none).
+bool Read_File_Flags(int descriptor, FileFlags& flags) {
+    flags = FileFlags{};
+    if (::ioctl(descriptor, FS_IOC_GETFLAGS, &flags.inode) == 0)
+        flags.inode_known = true;
+    else if (!No_Such_Flags(errno))
+        return false;
+    if (::ioctl(descriptor, FS_IOC_FSGETXATTR, &flags.extended) == 0)
+        flags.extended_known = true;
+    else if (!No_Such_Flags(errno))
+        return false;
+    return true;
+}
+
+// True when two files carry the same flags, the file system's own aside (the number of extents
+// is the data's, not a setting).
+bool Same_File_Flags(const FileFlags& a, const FileFlags& b) {
+    if (a.inode_known != b.inode_known || a.extended_known != b.extended_known) return false;
+    if ((a.inode & ~kFileSystemFlags) != (b.inode & ~kFileSystemFlags)) return false;
+    const struct fsxattr &x = a.extended, &y = b.extended;
+    return (x.fsx_xflags & ~FS_XFLAG_HASATTR) == (y.fsx_xflags & ~FS_XFLAG_HASATTR) &&
+           x.fsx_projid == y.fsx_projid && x.fsx_extsize == y.fsx_extsize &&
+           x.fsx_cowextsize == y.fsx_cowextsize;
+}
+
+// True when a file made in `folder` can be renamed or removed there: the folder is neither
+// append-only nor immutable. False also when its flags cannot be read.
+bool Folder_Allows_Renaming(const std::string& folder) {
+    constexpr auto kFixed = STATX_ATTR_APPEND | STATX_ATTR_IMMUTABLE;
+    struct statx info {};
+    if (::statx(AT_FDCWD, folder.c_str(), AT_NO_AUTOMOUNT, 0, &info) == 0 &&
+        (info.stx_attributes_mask & kFixed) == kFixed)
+        return (info.stx_attributes & kFixed) == 0;
+    // A file system that does not report these attributes: ask for the folder's flags.
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    int flags = 0;
+    const bool known = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    const bool none = !known && No_Such_Flags(errno);
+    ::close(descriptor);
+    return none || (known && (flags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) == 0);
+}
+
 // A fresh empty file, locked and with everything the user set on the old file (`old`, whose
 // status is `held`), put in the place of `path` by a rename: the path names a file locked by
-// this run at every moment. -1 when it cannot be made (a folder that may not be written, an
-// attribute that cannot be carried over); nothing is then left beside the path.
+// this run at every moment. -1 when it cannot be made (a folder that may not be written, or
+// where a file can be made but neither renamed nor removed; an attribute that cannot be carried
+// over; file flags that the fresh file would not have as the old one has them; a lock not
+// obtained); nothing is then left beside the path.
 int Fresh_File_In_Place(const std::string& path, int old, const struct stat& held) {
+    const std::filesystem::path name(path);
+    FileFlags old_flags;
+    if (!Folder_Allows_Renaming(name.has_parent_path() ? name.parent_path().string() : ".") ||
+        !Read_File_Flags(old, old_flags))
+        return -1;
     const std::string temporary = Temporary_Name(path);
     int fresh = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fresh < 0 && errno == EEXIST && Remove_Stale_Temporary(temporary))
         fresh = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fresh < 0) return -1;
-    ::flock(fresh, LOCK_EX | LOCK_NB); // nobody else knows the file yet
-    if (!Carry_Over_Attributes(old, held, fresh) ||
+    // Nobody else should know the file yet; one that holds its lock all the same has made it
+    // its own, and renaming it over the output could hand that holder's file to this run.
+    if (Fresh_File_Lock(fresh, LOCK_EX | LOCK_NB) != 0) {
+        Remove_Created(temporary, fresh);
+        ::close(fresh);
+        return -1;
+    }
+    // The flags are compared, not copied: setting some needs privileges, and a folder may give
+    // new files flags of its own (noatime, nodump) that the old file did not have.
+    FileFlags fresh_flags;
+    if (!Carry_Over_Attributes(old, held, fresh) || !Read_File_Flags(fresh, fresh_flags) ||
+        !Same_File_Flags(old_flags, fresh_flags) ||
         ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         ::close(fresh);
@@ -230,8 +314,9 @@ int Fresh_File_In_Place(const std::string& path, int old, const struct stat& hel
 // with no other name, is therefore replaced by a fresh file that carries its group, permission
 // bits and extended attributes; the path then holds exactly the new contents, as after a
 // truncation. Anything else (a symbolic link, a second name, another user's or a read-only
-// file, an empty file, a device), and a file whose group or attributes the fresh file cannot
-// be given, is truncated in place, which keeps all of them.
+// file, an empty file, a device), a file whose group, attributes or flags the fresh file cannot
+// be given, and a file in a folder that allows only appending, is truncated in place, which
+// keeps all of them.
 int Replace_Previous_Contents(const std::string& path, int descriptor) {
     struct stat held {};
     if (::fstat(descriptor, &held) != 0) {
@@ -264,6 +349,10 @@ int Replace_Previous_Contents(const std::string& path, int descriptor) {
 constexpr int kReserveAttempts = 8;
 
 } // namespace
+
+int System_File_Lock(int descriptor, int operation) {
+    return ::flock(descriptor, operation);
+}
 
 OutputFile::Reservation OutputFile::reserve(const std::string& path,
                                             std::span<const FileIdentity> taken,

@@ -45,8 +45,8 @@ class OutputFile {
     Reservation reserve(const std::string& path, std::span<const FileIdentity> taken,
                         std::size_t& same_as);
     /// Replace the contents of the reserved file and make it ready for writing; the file keeps
-    /// its owner, group, permission bits and extended attributes, and a temporary that a killed
-    /// run left beside it is removed. False when it cannot be (the file is then closed).
+    /// its owner, group, permission bits, extended attributes and file flags, and a temporary that
+    /// a killed run left beside it is removed. False when it cannot be (the file is then closed).
     bool start();
     /// Close a reserved file without writing to it; a file that the reservation created (at
     /// the path, or at the target of a symbolic link that named no file) is removed.
@@ -101,6 +101,12 @@ class OutputFile {
     bool open_line_ = false;
     bool failed_ = false;
 };
+
+/// The lock taken on a fresh file before it replaces an output (`flock`); a seam, so that tests
+/// can make the lock fail.
+using FileLockCall = int (*)(int descriptor, int operation);
+int System_File_Lock(int descriptor, int operation);
+inline FileLockCall Fresh_File_Lock = &System_File_Lock;
 
 /// The run's three output files.
 inline OutputFile ReportFile;  // output report file

@@ -2,7 +2,9 @@
 //
 // Each node takes the secant stiffness M/φ of its section's moment-curvature curve at the
 // node's current curvature, interpolated between the two thrust levels of that section's own
-// thrust list that bracket the case's axial thrust. Elastic sections keep their stiffness;
+// thrust list that bracket the case's axial thrust (a thrust on a level, or a case given its
+// own level, reads that level alone); the initial stiffness the node keeps for the case (what
+// massive rock reads) is interpolated in the same way. Elastic sections keep their stiffness;
 // elastic-plastic sections switch to the stiffness at the plastic moment once the moment
 // reaches the capacity. In a US customary run the tables are in kips and inches while the node
 // arrays are in pounds: node moments are divided by 1000 before they meet the tables and every
@@ -94,24 +96,41 @@ struct NodeCurves {
     enum class Kind { Elastic, ElasticPlastic, Curve } kind = Kind::Elastic;
     int32_t q = 0;
     int32_t r = 0;            // thrust level of the curve (the lower of two)
-    bool interpolate = false; // between levels r and r + 1
+    bool interpolate = false; // strictly between levels r and r + 1
     ThrustList T{0, false};
 
     // The stiffness of a Curve node at zero curvature, which the node keeps as its initial
-    // stiffness: the first point of level r + 1 when the thrust lies between two levels, else
-    // of level r.
-    double initial() const { return First_Point_EI(q, interpolate ? r + 1 : r); }
+    // stiffness: the first point of level r, or between the first points of levels r and r + 1
+    // as the stiffness itself is.
+    double initial(double thrust) const {
+        const double EI1 = First_Point_EI(q, r);
+        if (!interpolate) return EI1;
+        return Between_Levels(EI1, First_Point_EI(q, r + 1), thrust);
+    }
+
+    // The value at the case's thrust between a value of level r and one of level r + 1.
+    double Between_Levels(double at_r, double at_next, double thrust) const {
+        const double T1 = T(r), T2 = T(r + 1);
+        return at_next - (at_next - at_r) * (T2 - thrust) / (T2 - T1);
+    }
 };
 
 // Each section was analysed at its own thrust levels: the bracketing index comes from that
 // list, so a list that another section replaced is never read. The caller's index serves
-// sections that kept no list of their own.
-NodeCurves Node_Curves(int32_t q, int32_t i_Thrust_Index, double thrust) {
+// sections that kept no list of their own. A case whose curves were computed at its own level
+// of the run's list (`level` from 1) reads that level alone in every section analysed at the
+// run's list; an input-curve section (type 13), tabled at its own curve thrusts, brackets the
+// thrust among them as any case does. A thrust equal to a level takes that level alone: the
+// weight-1 arithmetic would not give its values back exactly.
+NodeCurves Node_Curves(int32_t q, int32_t i_Thrust_Index, double thrust, int32_t level = 0) {
     NodeCurves c;
     c.q = q;
     c.T = ThrustList{q, SectionTables.Num_AxialThrusts_of_Section(q) > 0};
     const int32_t levels = c.T.count();
-    c.r = (!c.T.own && i_Thrust_Index >= 1 && i_Thrust_Index <= levels)
+    const bool at_level =
+        level >= 1 && level <= levels && Sections.PileSections(q).i_SectionType != 13;
+    c.r = at_level ? level
+          : (!c.T.own && i_Thrust_Index >= 1 && i_Thrust_Index <= levels)
               ? i_Thrust_Index
               : Bracketing_Index(c.T, thrust);
     if (levels == 0 || c.r < 1) return c;
@@ -121,8 +140,8 @@ NodeCurves Node_Curves(int32_t q, int32_t i_Thrust_Index, double thrust) {
     }
     if (!Has_Curve(q, c.r)) return c;
     c.kind = NodeCurves::Kind::Curve;
-    c.interpolate =
-        c.r < levels && c.T(1) < thrust && Has_Curve(q, c.r + 1) && c.T(c.r + 1) != c.T(c.r);
+    c.interpolate = !at_level && c.r < levels && c.T(c.r) < thrust && thrust < c.T(c.r + 1) &&
+                    Has_Curve(q, c.r + 1);
     return c;
 }
 
@@ -170,7 +189,9 @@ bool Nonlinear_Bending_Stiffness() {
     return Options.i_Analysis_Type >= 3;
 }
 
-void Update_Nonlinear_EI(int32_t i_Thrust_Index, double rd_Thrust) {
+namespace {
+
+void Update_Nodes(int32_t i_Thrust_Index, double rd_Thrust, int32_t level) {
     const int32_t n = std::clamp(Nodes.Num_Nodes, 0, kMaxNodes - 1);
     const double scale = Table_Scale();
     int32_t q = std::clamp(Nodes.i_SectionAtNode(1), 1, kMaxSections);
@@ -182,7 +203,7 @@ void Update_Nonlinear_EI(int32_t i_Thrust_Index, double rd_Thrust) {
         Compute_Node_Slope_Moment_Shear(k);
         Nodes.Pile_Moment_at_Node(k) /= scale;
 
-        const NodeCurves c = Node_Curves(q, i_Thrust_Index, rd_Thrust);
+        const NodeCurves c = Node_Curves(q, i_Thrust_Index, rd_Thrust, level);
         switch (c.kind) {
         case NodeCurves::Kind::Elastic:
             Use_Elastic_Stiffness(k);
@@ -203,13 +224,24 @@ void Update_Nonlinear_EI(int32_t i_Thrust_Index, double rd_Thrust) {
             Nodes.EI_at_Node(k) = EI1;
             if (c.interpolate) {
                 const double EI2 = fn_EI_at_Node(k, q, c.r + 1);
-                const double T1 = c.T(c.r), T2 = c.T(c.r + 1);
-                Nodes.EI_at_Node(k) = EI2 - (EI2 - EI1) * (T2 - rd_Thrust) / (T2 - T1);
+                Nodes.EI_at_Node(k) = c.Between_Levels(EI1, EI2, rd_Thrust);
+                // The initial stiffness follows the case's thrust too, not the level above it.
+                Nodes.EI_Initial_at_Node(k) = c.initial(rd_Thrust);
             }
             break;
         }
         }
     }
+}
+
+} // namespace
+
+void Update_Nonlinear_EI(int32_t i_Thrust_Index, double rd_Thrust) {
+    Update_Nodes(i_Thrust_Index, rd_Thrust, 0);
+}
+
+void Update_Nonlinear_EI_At_Level(int32_t i_Level, double rd_Thrust) {
+    Update_Nodes(0, rd_Thrust, i_Level);
 }
 
 double fn_Initial_EI_at_Depth(double x) {
@@ -224,7 +256,7 @@ double fn_Initial_EI_at_Depth(double x) {
     if (T.count() < 1) return elastic;
     const NodeCurves c = Node_Curves(q, 1, T(1));
     // An elastic-plastic section starts elastic: at zero curvature it is below its capacity.
-    return c.kind == NodeCurves::Kind::Curve ? c.initial() : elastic;
+    return c.kind == NodeCurves::Kind::Curve ? c.initial(T(1)) : elastic;
 }
 
 } // namespace tarvo

@@ -14,10 +14,19 @@ namespace tarvo {
 /// analysis); otherwise every node keeps its elastic stiffness.
 bool Nonlinear_Bending_Stiffness();
 
-/// Update EI_at_Node of every node. i_Thrust_Index is the caller's thrust index into
-/// AxialThrust (kept for the call form; the bracketing index of each node is chosen from its
-/// own section's thrust list) and rd_Thrust the case's axial thrust in the units of the tables.
+/// Update EI_at_Node and EI_Initial_at_Node of every node. i_Thrust_Index is the caller's
+/// thrust index into AxialThrust (kept for the call form; the bracketing index of each node is
+/// chosen from its own section's thrust list) and rd_Thrust the case's axial thrust in the
+/// units of the tables. Between two levels the stiffness and the initial stiffness are both
+/// interpolated at the thrust; a thrust on a level takes that level's values.
 void Update_Nonlinear_EI(int32_t i_Thrust_Index, double rd_Thrust);
+
+/// The update for a case whose curves were computed at its own level i_Level of the run's
+/// thrust list (an LRFD combination: its factored thrust over its moment resistance factor):
+/// every section analysed at the run's list reads that level alone; a type-13 section, tabled
+/// at its own curve thrusts, brackets rd_Thrust (the case's thrust) among them. i_Level 0
+/// (a thrust that has no level) is the update of Update_Nonlinear_EI.
+void Update_Nonlinear_EI_At_Level(int32_t i_Level, double rd_Thrust);
 
 /// Stiffness of node k from the curve of section q at thrust index r; sets
 /// EI_Initial_at_Node(k).

@@ -2,6 +2,7 @@
 // requested depths (see py_contract.h).
 #include "soil/py_contract.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -280,14 +281,14 @@ void Compute_PY_Output_Curves() {
     }
     Assign_PY_Output_Depths_To_Layers(count);
 
-    int32_t curves = count;
-    if (PYState.Num_Movement_Directions == 2) {
-        curves = 0;
-        for (int32_t L = 1; L <= Layer_Count(); ++L) {
-            if (SP.i_TopNodeInLayer(L) == 0) continue;
-            const int32_t depths = SP.i_BottomNodeInLayer(L) - SP.i_TopNodeInLayer(L) + 1;
-            curves += depths * PY_Curves_Per_Depth(SP.i_SoilTypeInLayer(L));
-        }
+    // The curves that follow: per depth one for each pass of its layer's routine, none in a
+    // layer whose code has no routine (frozen soil), on level ground as on a slope.
+    int32_t curves = 0;
+    for (int32_t L = 1; L <= Layer_Count(); ++L) {
+        if (SP.i_TopNodeInLayer(L) == 0) continue;
+        const int32_t depths = SP.i_BottomNodeInLayer(L) - SP.i_TopNodeInLayer(L) + 1;
+        const int32_t per_depth = PY_Curves_Per_Depth(SP.i_SoilTypeInLayer(L));
+        curves += depths * std::min(per_depth, PYState.Num_Movement_Directions);
     }
     Plot_Line_6(curves);
 

@@ -1,9 +1,11 @@
 // tarvo-run, the command-line host: it runs an example and writes its three outputs beside the
 // input and nothing else there; it refuses inputs it cannot hand to the engine with a clear
 // message, a non-zero exit and no output written; stopped by a signal, it leaves nothing in
-// the temporary folder.
+// the temporary folder, a relative one among them; a stop signal its parent blocked stays
+// blocked; with nobody reading its output, it leaves nothing behind.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -197,25 +199,41 @@ TEST(Host, HelpAndVersionGoToStandardOutputAndEndWithZero) {
     }
 }
 
-// tarvo-run started on `input` with TMPDIR naming `temporary`, its standard output and error
-// going to `log`, and the stop signals at their default actions (a test run in the background
-// may have been started with them ignored).
-pid_t Start_Host_With_Temporary(const fs::path& input, const fs::path& temporary,
-                                const fs::path& log) {
+// How tarvo-run is started: TMPDIR as given (a relative one is read from the test's current
+// folder), standard output and error going to `log` or, when it is empty, to a pipe that nobody
+// reads (its reading end closed), and `blocked` the signals blocked by its parent. The stop
+// signals are at their default actions (a test run in the background may have been started
+// with them ignored).
+struct HostStart {
+    std::string temporary;
+    fs::path log;
+    std::vector<int> blocked;
+};
+
+pid_t Start_Host(const fs::path& input, const HostStart& how) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int unread[2] = {-1, -1};
+    if (how.log.empty()) {
+        if (::pipe2(unread, O_CLOEXEC) != 0) return -1;
+        ::close(unread[0]);
+        posix_spawn_file_actions_adddup2(&actions, unread[1], 1);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, how.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+    }
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    sigset_t stop, none;
+    sigset_t stop, blocked;
     sigemptyset(&stop);
-    sigemptyset(&none);
-    for (const int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stop, s);
+    sigemptyset(&blocked);
+    for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaddset(&stop, s);
+    for (const int s : how.blocked) sigaddset(&blocked, s);
     posix_spawnattr_setsigdefault(&attributes, &stop);
-    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigmask(&attributes, &blocked);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    std::vector<std::string> environment = {"TMPDIR=" + temporary.string()};
+    std::vector<std::string> environment = {"TMPDIR=" + how.temporary};
     for (char** e = environ; *e != nullptr; ++e)
         if (std::strncmp(*e, "TMPDIR=", 7) != 0) environment.emplace_back(*e);
     std::vector<char*> envp;
@@ -227,6 +245,7 @@ pid_t Start_Host_With_Temporary(const fs::path& input, const fs::path& temporary
     if (posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, envp.data()) != 0) pid = -1;
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
+    if (unread[1] >= 0) ::close(unread[1]);
     return pid;
 }
 
@@ -237,42 +256,61 @@ bool Ended_By(int status, int signal_number) {
            (WIFEXITED(status) && WEXITSTATUS(status) == 128 + signal_number);
 }
 
-TEST(Host, StoppedByASignalItRemovesItsWorkingFolderAndEndsAsTheSignalEnds) {
-    RunFolder folder;
-    const fs::path temporary = folder.path() / "tmp";
-    fs::create_directory(temporary);
-    // Moment-curvature of four sections at 40 axial thrusts: a run that lasts.
+// A run of four sections' moment-curvature at 40 axial thrusts: one that lasts.
+std::string Long_Input() {
     std::string input = tarvo::testing::read_file(
         (fs::path(TARVO_EXAMPLES) / "bending_stiffness_four_sections_si.dat").string());
     input.erase(input.find("AXIAL THRUST LOADING"));
     input += "AXIAL THRUST LOADING\n2\n40\n0.0\n0.0\n0.0\n";
     for (int i = 1; i <= 40; ++i) input += std::to_string(i) + " " + std::to_string(25 * i) + "\n";
-    input += "END\n";
+    return input + "END\n";
+}
+
+// Waits (a minute at most) until the engine has opened its runtime message file `log`.
+void Wait_For(const fs::path& log) {
+    for (int wait = 0; wait < 60000 && !fs::exists(log); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TEST(Host, StoppedByASignalItRemovesItsWorkingFolderAndEndsAsTheSignalEnds) {
+    RunFolder folder;
+    const fs::path temporary = folder.path() / "tmp";
+    fs::create_directory(temporary);
     const fs::path data = folder.path() / "long.dat";
-    write_file(data.string(), input);
+    write_file(data.string(), Long_Input());
     const fs::path log = folder.path() / "long.log", said = folder.path() / "said.txt";
     const auto clear_outputs = [&] {
         for (const char* extension : {".out", ".plt", ".log"})
             fs::remove(folder.path() / ("long" + std::string(extension)));
     };
 
-    // In the middle of the run: the engine has opened its files and not ended.
+    // In the middle of the run: the engine has opened its files and not ended. The working
+    // folder is removed whatever the current folder is then (the engine's own) when TMPDIR is
+    // relative: "tmp" is read from this test's current folder, the run folder.
+    struct Case {
+        int signal_number;
+        std::string temporary;
+    };
+    const Case cases[] = {{SIGINT, temporary.string()},
+                          {SIGTERM, temporary.string()},
+                          {SIGHUP, temporary.string()},
+                          {SIGINT, "tmp"},
+                          {SIGTERM, "tmp"}};
     std::chrono::microseconds until_open{0};
-    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(strsignal(signal_number));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal_number)) + ", TMPDIR=" + c.temporary);
         clear_outputs();
         const auto begin = std::chrono::steady_clock::now();
-        const pid_t pid = Start_Host_With_Temporary(data, temporary, said);
+        const pid_t pid = Start_Host(data, {c.temporary, said, {}});
         ASSERT_GT(pid, 0);
-        for (int wait = 0; wait < 60000 && !fs::exists(log); ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Wait_For(log);
         until_open = std::max(until_open, std::chrono::duration_cast<std::chrono::microseconds>(
                                               std::chrono::steady_clock::now() - begin));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        ASSERT_EQ(::kill(pid, signal_number), 0);
+        ASSERT_EQ(::kill(pid, c.signal_number), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(Ended_By(status, signal_number)) << status;
+        EXPECT_TRUE(Ended_By(status, c.signal_number)) << status;
         EXPECT_EQ(tarvo::testing::read_file(log.string()).find("The analysis ended"),
                   std::string::npos);
         EXPECT_TRUE(names_in(temporary).empty());
@@ -284,13 +322,76 @@ TEST(Host, StoppedByASignalItRemovesItsWorkingFolderAndEndsAsTheSignalEnds) {
     for (int trial = 0; trial < 12; ++trial) {
         SCOPED_TRACE(trial);
         clear_outputs();
-        const pid_t pid = Start_Host_With_Temporary(data, temporary, said);
+        const pid_t pid = Start_Host(data, {trial % 3 == 0 ? "tmp" : temporary.string(), said, {}});
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ::kill(pid, trial % 2 == 0 ? SIGINT : SIGTERM);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         EXPECT_TRUE(names_in(temporary).empty());
+    }
+}
+
+// A stop signal that the parent blocked (a supervisor that defers it over critical work) stays
+// blocked for the whole run: the run ends normally and leaves nothing behind, and the signal
+// is the parent's business.
+TEST(Host, AStopSignalItsParentBlockedDoesNotEndTheRun) {
+    RunFolder folder;
+    const fs::path temporary = folder.path() / "tmp";
+    fs::create_directory(temporary);
+    const fs::path data = folder.path() / "long.dat";
+    write_file(data.string(), Long_Input());
+    const fs::path log = folder.path() / "long.log";
+    const pid_t pid = Start_Host(data, {temporary.string(), folder.path() / "said.txt", {SIGTERM}});
+    ASSERT_GT(pid, 0);
+    Wait_For(log);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(names_in(temporary).empty());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_NE(tarvo::testing::read_file(log.string()).find("\nThe analysis ended normally. \n"),
+              std::string::npos);
+}
+
+// Standard output and error a pipe whose reader is gone: a refused run (its runtime message
+// file in use by another run, which the engine says on standard error once it has removed the
+// report and plot files it created) and a normal run both end in order, leave no working folder
+// and no file but their outputs, and end with a failure, since their report could not be
+// printed.
+TEST(Host, WithAClosedPipeForItsOutputItLeavesNothingBehind) {
+    RunFolder folder;
+    const fs::path temporary = folder.path() / "tmp";
+    fs::create_directory(temporary);
+    const fs::path input = folder.path() / "pile.dat", messages = folder.path() / "pile.log";
+    fs::copy_file(fs::path(TARVO_EXAMPLES) / "elastic_pipe_pile_in_subgrade.dat", input);
+
+    write_file(messages.string(), "another run's messages\n");
+    const int held = ::open(messages.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0); // another run holds the file
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "a refused run" : "a normal run");
+        if (!refused) ::close(held);
+        const pid_t pid = Start_Host(input, {temporary.string(), {}, {}});
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(names_in(temporary).empty());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        if (refused) {
+            EXPECT_EQ(names_in(folder.path()),
+                      (std::set<std::string>{"pile.dat", "pile.log", "tmp"}));
+            EXPECT_EQ(tarvo::testing::read_file(messages.string()), "another run's messages\n");
+        } else {
+            EXPECT_EQ(
+                names_in(folder.path()),
+                (std::set<std::string>{"pile.dat", "pile.out", "pile.plt", "pile.log", "tmp"}));
+            EXPECT_NE(tarvo::testing::read_file((folder.path() / "pile.log").string())
+                          .find("\nThe analysis ended normally. \n"),
+                      std::string::npos);
+        }
     }
 }
 

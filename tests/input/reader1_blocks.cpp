@@ -290,7 +290,7 @@ TEST_F(InputReader, ThrustListForEachAnalysisKind) {
          {-0.0002, 0.0005}},
         {"full analysis, US: pounds to kips",
          "Units USCS\nComputeEIOnly NO\n",
-         "AXIAL THRUST LOADS\n" + two,
+         "LOADING\n2\n1 1 10 0 0 0\n2 1 20 0 0 0\nAXIAL THRUST LOADS\n" + two,
          1,
          {-0.0002, 0.0005}},
         {"LRFD run: no list", "Units USCS\nUseLRFD YES\n", "AXIAL THRUST LOADS\n" + two, 1, {}},

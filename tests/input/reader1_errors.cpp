@@ -35,6 +35,10 @@ ConvergenceTolerance
 PrintPYCurves YES
 ComputeInteraction NO
 END OPTIONS
+LOADING
+2
+1 1 1000.0 0.0 0.0 1
+2 1 2000.0 0.0 0.0 1
 AXIAL THRUST LOADS
 2
 1 100
@@ -318,9 +322,9 @@ std::vector<ErrorCase> Cases() {
          Block_90("listed deflections of the PILE PUSHOVER ANALYSIS DATA block", 205, 204),
          Block_90("listed deflections of the PILE PUSHOVER ANALYSIS DATA block", 205, 204)},
         {"a value that is no number", us, "1 100", "1 one-hundred", 191,
-         Block_91(27, "1 one-hundred"), Block_91(27, "1 one-hundred")},
+         Block_91(31, "1 one-hundred"), Block_91(31, "1 one-hundred")},
         {"a count that is no integer", us, "TIP SHEAR\n1", "TIP SHEAR\n1.5", 191,
-         Block_91(42, "1.5"), Block_91(42, "1.5")},
+         Block_91(46, "1.5"), Block_91(46, "1.5")},
         {"file ends before END", us, "Service I\nEND", "Service I", 191, k91End, k91End},
         {"file ends inside OPTIONS", si, "END OPTIONS\nEND", "", 191, k91End, k91End},
         {"soil type code 19",

@@ -1,7 +1,10 @@
 // The output text file: the open-line rule, columns, restart from the beginning, closing,
-// replacing a previous file with what the user set on it, and the temporaries of killed runs.
+// replacing a previous file with what the user set on it (its file flags among them), the
+// temporaries of killed runs, and folders and locks that forbid the replacement by a fresh file.
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -12,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "output_fixture.h"
 
@@ -223,6 +227,143 @@ TEST_F(TextFile, ATemporaryAKilledRunLeftBesideAnOutputGoesWithTheOutputsNextSta
     EXPECT_TRUE(fs::exists(temporary));
     EXPECT_EQ(Read_All(output), "new\n");
     ::close(held);
+}
+
+// The inode flags of a file or folder, as chattr sets them. False when the file system has none
+// or refuses them (errno tells).
+bool Flags_Of(const std::string& p, int& flags) {
+    const int descriptor = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool read = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    return read;
+}
+
+bool Set_Flags(const std::string& p, int flags) {
+    const int descriptor = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool set = ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    return set;
+}
+
+bool Add_Flags(const std::string& p, int flags) {
+    int present = 0;
+    return Flags_Of(p, present) && Set_Flags(p, present | flags);
+}
+
+// nodump (d), which decides what backups take, and noatime (A): flags a user sets on a file.
+constexpr int kUserFlags = FS_NODUMP_FL | FS_NOATIME_FL;
+
+// Reruns keep the flags the user set on an output, and a folder that gives its new files flags
+// of its own gives them to no output that lacked them. In the test's folder and, where there
+// is one, in a memory file system, whose flags are its own.
+TEST_F(TextFile, ARerunKeepsTheFileFlagsOfAnOutputAndAddsNone) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> folders = {path("flags")};
+    if (fs::is_directory("/dev/shm"))
+        folders.push_back("/dev/shm/tarvo_test_flags_" + std::to_string(::getpid()));
+    for (const std::string& folder : folders) {
+        SCOPED_TRACE(folder);
+        fs::create_directory(folder);
+        struct Remove {
+            const std::string& folder;
+            ~Remove() { fs::remove_all(folder); }
+        } remove{folder};
+        const std::string flagged = folder + "/flagged.out", plain = folder + "/plain.out";
+        std::ofstream(flagged) << std::string(10000, 'x');
+        std::ofstream(plain) << std::string(10000, 'x');
+        if (Add_Flags(flagged, kUserFlags)) {
+            for (int rerun = 1; rerun <= 2; ++rerun) {
+                SCOPED_TRACE(rerun);
+                Rewrite(flagged);
+                int flags = 0;
+                ASSERT_TRUE(Flags_Of(flagged, flags));
+                EXPECT_EQ(flags & kUserFlags, kUserFlags);
+                EXPECT_EQ(Read_All(flagged), "new\n");
+            }
+        } else {
+            std::printf("Skipped in %s: no flags d and A here (%s).\n", folder.c_str(),
+                        std::strerror(errno));
+        }
+        if (Add_Flags(folder, kUserFlags)) {
+            Rewrite(plain);
+            int flags = 0;
+            ASSERT_TRUE(Flags_Of(plain, flags));
+            EXPECT_EQ(flags & kUserFlags, 0);
+            EXPECT_EQ(Read_All(plain), "new\n");
+        } else {
+            std::printf("Skipped in %s: the folder takes no flags d and A (%s).\n", folder.c_str(),
+                        std::strerror(errno));
+        }
+    }
+}
+
+// A folder that allows only appending: a file made in it can be neither renamed nor removed, so
+// no fresh file is made there and the outputs are emptied in place, run after run.
+TEST_F(TextFile, AnAppendOnlyFolderIsLeftWithoutTemporaries) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may make a folder append-only";
+    const std::string folder = path("append-only"), output = folder + "/a.out";
+    fs::create_directory(folder);
+    std::ofstream(output) << std::string(10000, 'x');
+    if (!Add_Flags(folder, FS_APPEND_FL))
+        GTEST_SKIP() << "the folder cannot be made append-only here: " << std::strerror(errno);
+    struct Unset {
+        const std::string& folder;
+        ~Unset() {
+            int flags = 0;
+            if (Flags_Of(folder, flags)) Set_Flags(folder, flags & ~FS_APPEND_FL);
+        }
+    } unset{folder};
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        Rewrite(output);
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        EXPECT_EQ(names, std::set<std::string>{"a.out"});
+        EXPECT_EQ(Read_All(output), "new\n");
+    }
+}
+
+// The lock of the fresh file taken by another open of it first, as by someone that found the
+// file between its making and its lock.
+int g_other_holder = -1;
+int Lock_Taken_Elsewhere(int descriptor, int operation) {
+    g_other_holder =
+        ::open(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), O_RDONLY | O_CLOEXEC);
+    if (g_other_holder >= 0) ::flock(g_other_holder, LOCK_EX | LOCK_NB);
+    return System_File_Lock(descriptor, operation);
+}
+
+// A fresh file whose lock this run did not obtain is not renamed over the output: the output
+// is emptied in place, and the fresh file is removed.
+TEST_F(TextFile, AFreshFileWhoseLockIsNotObtainedIsNotRenamedOverTheOutput) {
+    namespace fs = std::filesystem;
+    const std::string output = path("held.out");
+    std::ofstream(output) << std::string(10000, 'x');
+    struct stat before {};
+    ASSERT_EQ(::stat(output.c_str(), &before), 0);
+    struct Seam {
+        Seam() { Fresh_File_Lock = &Lock_Taken_Elsewhere; }
+        ~Seam() {
+            Fresh_File_Lock = &System_File_Lock;
+            if (g_other_holder >= 0) ::close(g_other_holder);
+            g_other_holder = -1;
+        }
+    } seam;
+    Rewrite(output);
+    EXPECT_GE(g_other_holder, 0); // the fresh file was made and its lock taken elsewhere
+    struct stat after {};
+    ASSERT_EQ(::stat(output.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Read_All(output), "new\n");
+    EXPECT_FALSE(fs::exists(path(".tarvo-held.out")));
 }
 
 } // namespace

@@ -332,6 +332,39 @@ TEST(LoadsNodesStiffness, TableOfCases) {
              return Stiffness_At_Node5(150.0, 1);
          },
          level2},
+        // The initial stiffness (first points 2000 and 4000 kip-in²) follows the thrust as the
+        // stiffness does, not the level above it.
+        {"initial EI between the levels interpolates",
+         [] {
+             Stiffness_Tables();
+             Stiffness_At_Node5(25.0, 1);
+             return Nodes.EI_Initial_at_Node(5);
+         },
+         2500.0 * 1000.0},
+        {"initial EI above the last level: last level",
+         [] {
+             Stiffness_Tables();
+             Stiffness_At_Node5(150.0, 1);
+             return Nodes.EI_Initial_at_Node(5);
+         },
+         4000.0 * 1000.0},
+        // A case on its own level (an LRFD combination) reads that level alone; a type-13
+        // section, whose thrusts are its own, brackets the case's thrust among them.
+        {"case on level 2 at a thrust of 50: level 2 alone",
+         [] {
+             Stiffness_Tables();
+             Update_Nonlinear_EI_At_Level(2, 50.0);
+             return Nodes.EI_at_Node(5) + Nodes.EI_Initial_at_Node(5);
+         },
+         level2 + 4000.0 * 1000.0},
+        {"case on level 2, type-13 section: its own bracket",
+         [] {
+             Stiffness_Tables();
+             Sections.PileSections(1).i_SectionType = 13;
+             Update_Nonlinear_EI_At_Level(2, 50.0);
+             return Nodes.EI_at_Node(5);
+         },
+         0.5 * level1 + 0.5 * level2},
         // 1500 lb-in is 1.5 kip-in, at or below a first-point moment of 1.6 kip-in.
         {"US node moment looked up in kip-in",
          [] {

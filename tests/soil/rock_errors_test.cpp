@@ -249,9 +249,9 @@ TEST_F(RockErrors, EachErrorWritesItsBlocksInFileOrder) {
                       kTop83, kBottom, "Nodal point depth of layer = ,240.000 in ", kPlease, ""}),
          {},
          true,
-         "2\n1 0.0 20.0\n60.0 720.0 0.01\n60.0 720.0 0.01\n13 25.0 60.0\n" +
-             Massive_Line("0.25", "1000000.0", "0.0") + Massive_Line("0.25", "1000000.0", "0.0"),
-         ""},
+         "",
+         "a node lies above a layer's property points only below a gap between the layers, and a "
+         "gap above a massive rock layer is refused as the layers are read (Input Data Error 93)"},
         {"84: property points of no depth range",
          184,
          [this] {
