@@ -36,6 +36,11 @@ inline bool Same_Inode(const FileIdentity& a, const FileIdentity& b) {
     return a.device == b.device && a.inode == b.inode;
 }
 
+/// True when two status records (stat, fstat, lstat) are of one file, of whatever kind.
+inline bool Same_Inode(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 /// True when both are one regular file. Devices (a null device named for two outputs) are not
 /// files a run could spoil, so they never count as one file.
 inline bool Same_Regular_File(const FileIdentity& a, const FileIdentity& b) {

@@ -83,8 +83,7 @@ void Remove_Created(const std::string& at, int descriptor) {
     struct stat held {
     }, named{};
     if (at.empty() || ::fstat(descriptor, &held) != 0 || ::lstat(at.c_str(), &named) != 0) return;
-    if (named.st_dev == held.st_dev && named.st_ino == held.st_ino && held.st_size == 0)
-        ::unlink(at.c_str());
+    if (Same_Inode(named, held) && held.st_size == 0) ::unlink(at.c_str());
 }
 
 // The temporary of the replacement of `path`: a hidden name beside it derived from its own, so
@@ -108,8 +107,7 @@ bool Remove_Stale_Temporary(const std::string& temporary) {
     if (::fstat(stale, &held) == 0 && S_ISREG(held.st_mode) && held.st_size == 0 &&
         held.st_nlink == 1 && held.st_uid == ::geteuid() &&
         (::flock(stale, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) &&
-        ::lstat(temporary.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
-        named.st_ino == held.st_ino)
+        ::lstat(temporary.c_str(), &named) == 0 && Same_Inode(named, held))
         removed = ::unlink(temporary.c_str()) == 0;
     ::close(stale);
     return removed;
@@ -326,9 +324,8 @@ int Replace_Previous_Contents(const std::string& path, int descriptor) {
     if (!S_ISREG(held.st_mode)) return descriptor;
     struct stat named {};
     if (held.st_size > 0 && ::lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
-        named.st_dev == held.st_dev && named.st_ino == held.st_ino && named.st_nlink == 1 &&
-        named.st_uid == ::geteuid() && ::access(path.c_str(), W_OK) == 0 &&
-        (held.st_mode & 0777) != 0) {
+        Same_Inode(named, held) && named.st_nlink == 1 && named.st_uid == ::geteuid() &&
+        ::access(path.c_str(), W_OK) == 0 && (held.st_mode & 0777) != 0) {
         const int fresh = Fresh_File_In_Place(path, descriptor, held);
         if (fresh >= 0) {
             ::close(descriptor);
