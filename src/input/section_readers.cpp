@@ -469,6 +469,9 @@ void Read_Sections() {
         return;
     }
     Sections.Num_Sections = count;
+    // SI dimensions are read in millimetres, and strand properties taken, by the unit system;
+    // the block replaces the sections of any earlier one.
+    Note_Read_By_Units(ReadByUnits::Sections);
     Sections.rd_PileLength = 0.0;
     Sections.SectionDepth(1, 1) = 0.0;
     Sections.Num_SectionDepths = 2 * count;
@@ -502,8 +505,6 @@ void Read_Sections() {
         sec.i_SectionType = type == -13 ? 13 : type;
         if (!Read_Section_Lines(sec, s)) return;
     }
-    // SI dimensions are read in millimetres, and strand properties taken, by the unit system.
-    if (count >= 1) Note_Block_Read_By_Units("SECTIONS", IUNITS_SI);
     Sections.i_CurrentSection = count + 1;
 }
 

@@ -168,7 +168,8 @@ TEST(InputRefusals, EachIsRefusedBeforeAnyAnalysisAndTheMeaningfulInputStillRuns
          replaced(section_run(confined_shaft("1", "1")), "Units USCS\n", ""), 192, unit_problem},
         // A block read before the Units line is refused when that unit system converts its
         // values as they are read: SI section dimensions (millimetres), US customary
-        // distributed-load depths (feet), SI soil movements (millimetres).
+        // distributed-load depths (feet), SI soil movements (millimetres), and the run still uses
+        // them (the later options keep the profiles on).
         {"SECTIONS before Units SI",
          "TARVOP10\n" + kElasticPile + si_options + kTwoSands + kOneCase + "END\n", 192,
          unit_problem + "          before the SECTIONS block"},
@@ -176,12 +177,15 @@ TEST(InputRefusals, EachIsRefusedBeforeAnyAnalysisAndTheMeaningfulInputStillRuns
          "TARVOP10\n" + kElasticPile + options_block({}) + kTwoSands + kOneCase + "END\n", 0, ""},
         {"distributed loads before the Units line",
          pile_run("OPTIONS\nUseDistributedLoading ONE\nEND OPTIONS\n" + kOneCase + "0\n" +
-                      options_block({}) + kElasticPile + kTwoSands,
+                      replaced(options_block({}), "UseDistributedLoading NO",
+                               "UseDistributedLoading ONE") +
+                      kElasticPile + kTwoSands,
                   ""),
          192, unit_problem + "          before the LOADING block"},
         {"soil movements before the Units line",
          pile_run("OPTIONS\nUseSoilMovement ONE\nEND OPTIONS\nSOIL MOVEMENTS\n2\n1 0 0\n2 60 0\n" +
-                      si_options + kElasticPile + kTwoSands + kOneCase,
+                      replaced(si_options, "UseSoilMovement NO", "UseSoilMovement ONE") +
+                      kElasticPile + kTwoSands + kOneCase,
                   ""),
          192, unit_problem + "          before the SOIL MOVEMENTS block"},
         // Soil layers: overlaps, and gaps that a strength lookup cannot bridge.
