@@ -28,9 +28,10 @@ struct NodeArea {
     Array1<double, kMaxNodes> Dist_Load_at_Node;
     Array1<double, kMaxNodes> SoilMovement_at_Node;
     Array1<double, kMaxNodes> Pile_Moment_at_Node;
-    // The nodal loads the load cases left, which every stiffness case and push-over step starts
-    // from (a p-y pass under soil movement rewrites Load_at_Node).
-    Array1<double, kMaxNodes> Kept_Load_at_Node;
+    // The distributed loads the last load case set at the nodes (its profile, or the factored
+    // loads of the last LRFD combination), which every stiffness case and push-over step starts
+    // from: never the loads a p-y pass under soil movement wrote into Load_at_Node.
+    Array1<double, kMaxNodes> Kept_Dist_Load_at_Node;
 
     // Solver scalars and the pile-head condition of the current solution.
     double rd_Increment_Length = 0.0;   // h

@@ -73,7 +73,7 @@ void Record_Trial(double thrust) {
 // deflection limit or exactly at the tolerance is not recorded; the next thrust is tried.
 bool Run_Trial(int32_t k, int32_t nb) {
     const auto& c = BucklingControl;
-    Set_Up_Case_Nodes(CaseLoads::Distributed, 0);
+    Set_Up_Case_Nodes(CaseLoads::Distributed, Last_Movement_Case());
     RuntimeFile.line("Computing lateral response of pile buckling trial " +
                      Format_Integer_Minimal(k));
 

@@ -76,7 +76,13 @@ void Log_Iteration(int32_t k, int32_t it, int32_t limit) {
 } // namespace
 
 void Keep_Case_Loads() {
-    Nodes.Kept_Load_at_Node = Nodes.Load_at_Node;
+    // Without soil movement Load_at_Node holds these same loads; with it, a p-y pass has
+    // rewritten Load_at_Node from the last case's moduli, which no further analysis starts from.
+    Nodes.Kept_Dist_Load_at_Node = Nodes.Dist_Load_at_Node;
+}
+
+int32_t Last_Movement_Case() {
+    return Loading.Num_Load_Cases;
 }
 
 void Set_Up_Case_Nodes(CaseLoads loads, int32_t movement_case) {
@@ -84,7 +90,10 @@ void Set_Up_Case_Nodes(CaseLoads loads, int32_t movement_case) {
     // node's distributed load never depends on rounding of N times L/N.
     Place_Nodes_Along_Pile(Options.Num_Pile_Increments);
     const bool set_loads = loads == CaseLoads::Distributed || Loading.Num_Load_Cases < 1;
-    if (!set_loads) Nodes.Load_at_Node = Nodes.Kept_Load_at_Node;
+    if (!set_loads) {
+        Nodes.Load_at_Node = Nodes.Kept_Dist_Load_at_Node;
+        Nodes.Dist_Load_at_Node = Nodes.Kept_Dist_Load_at_Node;
+    }
     for (int32_t i = 1; i <= Nodes.Num_Nodes; ++i) {
         const double depth = Nodes.Depth_at_Node(i);
         if (set_loads) {

@@ -13,18 +13,25 @@
 
 namespace tarvo {
 
-/// How the nodal loads of a case are set.
+/// How the nodal loads of a case are set. Neither way includes a load from soil movement: that
+/// load enters with the case's first p-y pass (before its first solution where the case has
+/// a first pass, after it otherwise), from moduli of the case's own deflections, so that no
+/// other case's soil moduli decide where a case starts.
 enum class CaseLoads {
     Distributed, // from the case's distributed-load profile (zero in an LRFD run, whose
                  // factored loads the load-case loop sets itself)
-    Kept,        // as the last load case left them (Keep_Case_Loads), the same for every case
-                 // and step (a run without load cases: Distributed)
+    Kept,        // the distributed loads the last load case set (Keep_Case_Loads), the same
+                 // for every case and step (a run without load cases: Distributed)
 };
 
-/// Keep the nodal loads as the load cases left them, for the cases set up with
-/// CaseLoads::Kept: a p-y pass under soil movement rewrites the loads, so that without the kept
-/// copy each such case would start from the loads of the one before.
+/// Keep the distributed loads the last load case set at the nodes (its profile, or the factored
+/// loads of the last LRFD combination), for the cases set up with CaseLoads::Kept.
 void Keep_Case_Loads();
+
+/// The load case whose soil-movement profile the further analyses carry under
+/// "UseSoilMovement ALL": the last one, whose movement the loop leaves at the nodes (0, none,
+/// in a run without load cases).
+int32_t Last_Movement_Case();
 
 /// Nodes along the pile at its present length (rd_PileLength): depths with the tip at the
 /// length exactly, elastic bending stiffness, sections and layers, loads, the LRFD load tables

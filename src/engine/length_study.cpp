@@ -72,8 +72,8 @@ void Compute_Ytop_Vs_Pile_Length(int32_t i_Load_Case) {
         if (!Run_Trial(k, c, length)) break;
     }
 
-    // The stiffness-matrix and push-over cases after the last load case keep its loads: they
-    // are those of the full-length nodes again.
+    // The stiffness-matrix and push-over cases after the last load case keep its distributed
+    // loads: they are those of the full-length nodes again.
     Sections.rd_PileLength = full_length;
     Loading.Num_Loads = saved_loads;
     const bool failed = error_set();

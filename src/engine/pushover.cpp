@@ -113,7 +113,7 @@ bool Run_Step(int32_t j) {
     RuntimeFile.line("Computing pile response for pushover case " + I0(j));
     Set_Row_Head_Condition(j);
     Nodes.rd_Axial_Load = PushoverControl.rd_Pushover_AxialThrust;
-    Set_Up_Case_Nodes(CaseLoads::Kept, 0);
+    Set_Up_Case_Nodes(CaseLoads::Kept, Last_Movement_Case());
     if (!Start_Case_Iteration(RockPrePass::VuggyOnly, /*first_pass=*/false)) return false;
 
     const CaseOutcome out = Iterate_Case(IterationRules{});

@@ -151,7 +151,7 @@ bool Run_Stiffness_Case(int32_t k) {
     Loading.i_Kmatrix_Case = k;
     RuntimeFile.line("Computing pile response for pile-head stiffness matrix case " + I0(k));
     Set_Row_Head_Condition(k);
-    Set_Up_Case_Nodes(CaseLoads::Kept, 0);
+    Set_Up_Case_Nodes(CaseLoads::Kept, Last_Movement_Case());
     if (!Start_Case_Iteration(RockPrePass::VuggyOnly, /*first_pass=*/false)) return false;
 
     IterationRules rules;

@@ -10,7 +10,11 @@
 // output files lands beside the input. Stopped by SIGINT, SIGTERM or SIGHUP, it removes the
 // folder and ends as the signal ends a program; the outputs are then partial. A stop signal that
 // its caller blocked stays blocked, and one it ignored stays ignored. SIGPIPE is ignored: a
-// standard output or error that nobody reads any more makes a write fail, not the run end.
+// standard output or error that nobody reads any more makes a write fail, not the run end. A
+// standard stream it was started without (closed by a service manager, a daemon, a script) is
+// given the null device before anything else is opened, so that no file of the run takes its
+// place.
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -23,6 +27,7 @@
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,6 +97,19 @@ void handle_stop_signals() {
     }
 }
 
+// Opens the null device on each of descriptors 0 to 2 that is closed. A file opened while one
+// is closed would take its number (the lowest free one): the engine's outputs would become
+// standard input, output or error, and a message meant for standard error would land in one.
+// False when the null device cannot be opened.
+bool open_closed_standard_streams() {
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lower ones are open, so the lowest free descriptor is this one.
+        if (::open("/dev/null", O_RDWR) != descriptor) return false;
+    }
+    return true;
+}
+
 int refuse(const std::string& message) {
     std::cerr << "tarvo-run: " << message << "\n";
     return 2;
@@ -159,6 +177,8 @@ std::string meaning(int32_t status) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!open_closed_standard_streams())
+        return refuse("cannot open the null device in place of a closed standard stream");
     // A reader that went away fails the writes to standard output or error, which the engine
     // and this program take as failed writes: the run still ends in order and leaves nothing.
     std::signal(SIGPIPE, SIG_IGN);

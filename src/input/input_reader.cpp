@@ -2,7 +2,11 @@
 // each keyword line to the reader of its block, then builds the list of axial thrust levels.
 // Writes the program-wide input data areas through the block readers; writes progress lines to
 // the runtime message file and error blocks to the report and runtime message files.
+#include <algorithm>
+#include <array>
+
 #include "common/constants.h"
+#include "common/loading.h"
 #include "common/options.h"
 #include "common/pile_sections.h"
 #include "common/text.h"
@@ -56,40 +60,73 @@ void Report_Unrecognized_Line(const std::string& buffer) {
 
 namespace {
 
-// The first block of the file read before a Units line whose values are converted in US
-// customary units, and the first whose values are converted in SI units (empty when none was):
-// such a block was read as if no conversion were due.
-std::string_view g_read_before_units_US;
-std::string_view g_read_before_units_SI;
+// Where each part of the input that a unit system converts as it is read was read before any
+// Units line: its place among the parts noted (from 1), or 0 when it was read after one (or not
+// at all). SI section dimensions; the depths of each US customary distributed-load profile and
+// each SI soil-movement profile (0 that of "ONE", k that of load case k).
+struct ReadBeforeUnits {
+    int32_t noted = 0;
+    int32_t sections = 0;
+    std::array<int32_t, kMaxLoadCases + 1> distributed{};
+    std::array<int32_t, kMaxLoadCases + 1> movements{};
+};
+ReadBeforeUnits g_before_units;
 
 bool Units_Named() {
     // Every call starts without one (the options are reset), so only a Units line sets it.
     return Options.IUNITS == IUNITS_USCS || Options.IUNITS == IUNITS_SI;
 }
 
-// The block read before the Units line that the unit system finally named would have read
-// otherwise (empty when none): a block that this unit system does not convert was read right.
+// The profiles of load cases that the run can use: one per load case, or per LRFD combination.
+int32_t Case_Profiles_In_Use() {
+    const int32_t cases =
+        std::max(Loading.Num_Loads, Options.b_UseLRFD ? Loading.Num_LRFD_Combinations : 0);
+    return std::clamp(cases, 0, kMaxLoadCases);
+}
+
+// The block of the first part read before the Units line that the run still uses and that the
+// unit system finally named converts as it is read (empty when none): a part read again after
+// the Units line, or that the run no longer uses, is no reason to refuse. With no unit system
+// named, the first such part converted in US customary units, else in SI units.
 std::string_view Block_Read_Wrong_Before_Units() {
-    if (Options.IUNITS == IUNITS_USCS) return g_read_before_units_US;
-    if (Options.IUNITS == IUNITS_SI) return g_read_before_units_SI;
-    return g_read_before_units_US.empty() ? g_read_before_units_SI : g_read_before_units_US;
+    struct First {
+        int32_t at = 0;
+        std::string_view block;
+        void consider(int32_t read_at, std::string_view in_block) {
+            if (read_at > 0 && (at == 0 || read_at < at)) *this = {read_at, in_block};
+        }
+    } us, si;
+    const ReadBeforeUnits& g = g_before_units;
+    if (Sections.Num_Sections >= 1) si.consider(g.sections, "SECTIONS");
+    if (Options.b_UseDistributedLoading_ONE) us.consider(g.distributed[0], "LOADING");
+    if (Options.b_UseSoilMovement_ONE) si.consider(g.movements[0], "SOIL MOVEMENTS");
+    for (int32_t k = 1; k <= Case_Profiles_In_Use(); ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        if (Options.b_UseDistributedLoading_ALL) us.consider(g.distributed[at], "LOADING");
+        if (Options.b_UseSoilMovement_ALL) si.consider(g.movements[at], "SOIL MOVEMENTS");
+    }
+    if (Options.IUNITS == IUNITS_USCS) return us.block;
+    if (Options.IUNITS == IUNITS_SI) return si.block;
+    return us.block.empty() ? si.block : us.block;
 }
 
 } // namespace
 
-void Note_Block_Read_By_Units(std::string_view block, int32_t converted_in) {
-    if (Units_Named()) return;
-    std::string_view& first =
-        converted_in == IUNITS_USCS ? g_read_before_units_US : g_read_before_units_SI;
-    if (first.empty()) first = block;
+void Note_Read_By_Units(ReadByUnits what, int32_t profile) {
+    if (profile < 0 || profile > kMaxLoadCases) return;
+    ReadBeforeUnits& g = g_before_units;
+    const auto at = static_cast<std::size_t>(profile);
+    int32_t& mark = what == ReadByUnits::Sections                 ? g.sections
+                    : what == ReadByUnits::DistributedLoadProfile ? g.distributed[at]
+                                                                  : g.movements[at];
+    mark = Units_Named() ? 0 : ++g.noted;
 }
 
 void Read_Input_Data() {
     Write_Lines(RuntimeFile, {"Input of data begun", ""});
     Options.b_UseOpppositeDirectionLoadforBatterandSoilMovement = true;
     Clear_Option_Lines_Seen();
-    g_read_before_units_US = {};
-    g_read_before_units_SI = {};
+    g_before_units = {};
 
     std::string buffer;
     for (;;) {

@@ -2,8 +2,9 @@
 // profiles), LRFD LOADS (unfactored loads by load type with their distributed loads) and
 // SOIL MOVEMENTS (lateral soil-movement profiles).
 // Reads the options of the distributed loads and soil movements and IUNITS (a profile read before
-// the unit system is named is refused after "END"); writes the load table, the profiles and the
-// LRFD load tables of `Loading`. After "END", the load types of a conventional run are checked.
+// the unit system is named is refused after "END" while the run uses it); writes the load table,
+// the profiles and the LRFD load tables of `Loading`. After "END", the load types of a conventional
+// run are checked.
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -68,6 +69,8 @@ bool Read_Distributed_Load_Profile(long p, bool clear_all_profiles) {
         return false;
     }
     Loading.Num_DistLoadPoints(p) = count;
+    // US customary depths are read in feet.
+    Note_Read_By_Units(ReadByUnits::DistributedLoadProfile, static_cast<int32_t>(p));
     if (count >= 1) {
         if (!Read_Profile_Points(count, Loading.rd_DistLoadDepth, Loading.rd_DistLoad, p))
             return false;
@@ -126,9 +129,6 @@ void Read_Pile_Head_Loading() {
             if (!Read_Distributed_Load_Profile(k, false)) return;
         }
     }
-    // US customary distributed-load depths are read in feet.
-    if (Options.b_UseDistributedLoading_ONE || Options.b_UseDistributedLoading_ALL)
-        Note_Block_Read_By_Units("LOADING", IUNITS_USCS);
 }
 
 void Check_Load_Types_After_End() {
@@ -222,6 +222,8 @@ bool Read_Soil_Movement_Profile(long m) {
     }
     Loading.Num_SoilMovement_Points(m) = count;
     if (!Read_Profile_Points(count, Loading.XSoilMovement, Loading.SoilMovement, m)) return false;
+    // SI movements are read in millimetres.
+    Note_Read_By_Units(ReadByUnits::SoilMovementProfile, static_cast<int32_t>(m));
     if (Options.IUNITS == IUNITS_SI) {
         for (int32_t j = 1; j <= count; ++j) Loading.SoilMovement(j, m) /= 1000.0;
     }
@@ -246,9 +248,6 @@ void Read_Soil_Movements() {
             if (!Read_Soil_Movement_Profile(m)) return;
         }
     }
-    // SI movements are read in millimetres.
-    if (Options.b_UseSoilMovement_ONE || Options.b_UseSoilMovement_ALL)
-        Note_Block_Read_By_Units("SOIL MOVEMENTS", IUNITS_SI);
 }
 
 } // namespace tarvo

@@ -24,12 +24,18 @@ void Read_Buckling_Control();
 /// message file; records the error.
 void Report_Unrecognized_Line(const std::string& buffer);
 
-/// A block whose values are converted when read in the unit system `converted_in` (IUNITS_USCS
-/// or IUNITS_SI) has been read: when the file has not named its unit system ("Units USCS" or
-/// "Units SI") so far and then names that one, or none, the first such block is refused after
-/// "END" (Input Data Error 92 naming it), once the errors of the values read and the option
-/// limits have had their turn. A block the named unit system does not convert was read right.
-void Note_Block_Read_By_Units(std::string_view block, int32_t converted_in);
+/// What a block reads by the unit system in force: the dimensions of its sections in SI
+/// (millimetres), the depths of a distributed-load profile in US customary units (feet), a
+/// soil-movement profile in SI (millimetres).
+enum class ReadByUnits { Sections, DistributedLoadProfile, SoilMovementProfile };
+
+/// `what` has been read (of a profile: `profile` 0 for the profile of "ONE", k for that of load
+/// case k). Read before any Units line ("Units USCS" or "Units SI"), it is refused after "END"
+/// (Input Data Error 92 naming its block) when the file then names the unit system that
+/// converts it, or none, and the run still uses it: a later block that reads it again after the
+/// Units line replaces it, and so do options and counts that leave it to no section or case.
+/// The errors of the values read and the option limits come first.
+void Note_Read_By_Units(ReadByUnits what, int32_t profile = 0);
 
 /// Forget which limit options the file has named (start of every read).
 void Clear_Option_Lines_Seen();

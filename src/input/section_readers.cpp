@@ -77,12 +77,17 @@ bool Usable_Void(int32_t s, double void_diameter, double diameter) {
     return false;
 }
 
+/// How far, relative to the casing's diameter, a core may pass the casing's inside and still be
+/// as wide as it: the inside worked out in binary (914.4 - 2 x 6.35 = 901.6999999999999) can
+/// lie below the decimal written for the core, and no core is made to a millionth of a casing.
+constexpr double kCoreTolerance = 1e-6;
+
 /// A core of section s, `size` across its widest (a pipe's outside diameter, an H shape's
-/// diagonal), must fit inside the casing: within its diameter less two walls, as read. Clearance
-/// from the bars is not asked for.
+/// diagonal), must fit inside the casing: within its diameter less two walls, as read, up to the
+/// rounding of that difference. Clearance from the bars is not asked for.
 bool Core_Fits(const PileSection& sec, int32_t s, std::string_view what, double size) {
     const double inside = sec.rd_Diameter - 2.0 * sec.rd_WallThickness;
-    if (size <= inside) return true;
+    if (size <= inside + kCoreTolerance * sec.rd_Diameter) return true;
     Input_Error_Unusable_Against("SECTIONS", std::string(what) + " of section " + I0(s), size,
                                  "is larger than the inside diameter of its casing", inside, "");
     return false;
@@ -464,6 +469,9 @@ void Read_Sections() {
         return;
     }
     Sections.Num_Sections = count;
+    // SI dimensions are read in millimetres, and strand properties taken, by the unit system;
+    // the block replaces the sections of any earlier one.
+    Note_Read_By_Units(ReadByUnits::Sections);
     Sections.rd_PileLength = 0.0;
     Sections.SectionDepth(1, 1) = 0.0;
     Sections.Num_SectionDepths = 2 * count;
@@ -497,8 +505,6 @@ void Read_Sections() {
         sec.i_SectionType = type == -13 ? 13 : type;
         if (!Read_Section_Lines(sec, s)) return;
     }
-    // SI dimensions are read in millimetres, and strand properties taken, by the unit system.
-    if (count >= 1) Note_Block_Read_By_Units("SECTIONS", IUNITS_SI);
     Sections.i_CurrentSection = count + 1;
 }
 

@@ -6,6 +6,7 @@
 // Writes to ReportFile and RuntimeFile.
 #include "output/errors.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -338,6 +339,24 @@ std::string value_text(double value) {
     return std::string(trim(Format_Real_Field(value, 16, '.')));
 }
 
+/// The most decimals a message writes a value with in fixed form; values that differ further
+/// down are written in their shortest form that reads back exactly.
+constexpr int kMaxDistinctDecimals = 20;
+
+/// A finite value in fixed form with `decimals` decimals (at most kMaxDistinctDecimals).
+std::string fixed_text(double value, int decimals) {
+    char text[400]; // the largest double has 309 digits before the point
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    return std::string(text, end);
+}
+
+/// The shortest text that reads back as `value`.
+std::string shortest_text(double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
 } // namespace
 
 void Set_Error_Code(std::string_view error_tag, int32_t code) {
@@ -470,9 +489,20 @@ void Input_Error_Unusable_Count(std::string_view block, std::string_view item, l
 
 void Input_Error_Unusable_Against(std::string_view block, std::string_view item, double value,
                                   std::string_view relation, double other, std::string_view after) {
-    unusable_block(block, item, value_text(value),
-                   std::string(relation) + " (" + value_text(other) + ")" + std::string(after) +
-                       ".");
+    std::string value_shown = value_text(value), other_shown = value_text(other);
+    // The report's form keeps no decimal above 1000: two values it writes alike ("1346." for
+    // 1346.3 and 1346.2) are written with as many decimals as tell them apart.
+    for (int decimals = 1; value_shown == other_shown && value != other; ++decimals) {
+        if (decimals > kMaxDistinctDecimals) {
+            value_shown = shortest_text(value);
+            other_shown = shortest_text(other);
+            break;
+        }
+        value_shown = fixed_text(value, decimals);
+        other_shown = fixed_text(other, decimals);
+    }
+    unusable_block(block, item, value_shown,
+                   std::string(relation) + " (" + other_shown + ")" + std::string(after) + ".");
 }
 
 } // namespace tarvo

@@ -303,9 +303,9 @@ TEST(Pushover, StepDeflectionsOfEachDistribution) {
     }
 }
 
-// The steps keep the loads the last load case left at the nodes; a run without load cases
-// computes them from the distributed-load profile as a case would, not from what an earlier
-// run left.
+// The steps take the distributed loads the last load case set at the nodes; a run without load
+// cases computes them from the distributed-load profile as a case would, not from what an
+// earlier run left.
 TEST(Pushover, WithoutLoadCasesTheStepsCarryTheDistributedLoad) {
     auto steps = [](bool distributed, const std::string& cases) {
         Input in;
@@ -453,7 +453,7 @@ TEST(LengthStudy, SoilMovementOfTheOneProfileFollowsTheTrialNodes) {
 }
 
 // After a study in the last case, the stiffness and push-over cases (which keep the last case's
-// loads) see the distributed load of the full-length pile, as they do without a study.
+// distributed loads) see the load of the full-length pile, as they do without a study.
 TEST(LengthStudy, StiffnessAndPushoverAfterAStudyKeepTheFullLengthLoads) {
     auto records = [](const std::string& study) {
         Input in;

@@ -4,8 +4,9 @@
 // or leave a gap their strength lookup cannot bridge, confinement codes other than hoops and
 // spirals, negative confinement bar counts, cores wider than the inside of their casing and
 // prestress losses outside 0 to 1; beside each, the same input that is meaningful still runs.
-// Then the count of plot Line 6 against the p-y curves that follow it, and input lines padded
-// with blanks past 1024 characters.
+// Cores as wide as their casing's inside, and a hair wider, in both unit systems. Then the count
+// of plot Line 6 against the p-y curves that follow it, and input lines padded with blanks past
+// 1024 characters.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -88,6 +89,19 @@ std::string prestressed_pile(const std::string& loss) {
            loss + "\n3.0\n0\n";
 }
 
+// A cased shaft (type 3) of the given casing diameter and wall, in the unit system's own units,
+// around a filled pipe core of the given diameter (wall 0.5 in or 12.7 mm), with no bars.
+std::string cased_shaft_in(const std::string& units, const std::string& casing,
+                           const std::string& wall, const std::string& core) {
+    const bool si = units == "SI";
+    const std::string steel = si ? "248000\n200000000\n" : "36000\n29000000\n";
+    return "3\n40.0\n0\n" + casing + "\n" + wall + "\n" + steel + "Steel Pipe Section Core\n" +
+           core + (si ? "\n12.7\n" : "\n0.5\n") + steel + "Core filled with concrete\n" +
+           (si ? "27600\n19.0\n" : "4000\n0.75\n") +
+           "Use default concrete tensile strength\nUse internal stress-strain curve for "
+           "concrete\nNo rebar\n";
+}
+
 struct Row {
     const char* name;
     std::string input;
@@ -95,12 +109,36 @@ struct Row {
     std::string message; // the line (or consecutive lines) naming the value
 };
 
+// Runs each row: a refused one ends with its status and its message, under the header of its
+// error, before any analysis; one of status 0 ends normally.
+void Expect_Rows(const std::vector<Row>& rows) {
+    RunFolder folder;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const int32_t status = run_input(r.input);
+        const std::string report = read_file("out.txt");
+        if (r.status == 0) {
+            EXPECT_LE(status, 0) << report;
+            EXPECT_TRUE(contains(read_file("run.txt"), "The analysis ended normally."));
+            continue;
+        }
+        EXPECT_EQ(status, r.status) << report;
+        const std::string header =
+            "**** Input Data Error No. " + std::to_string(r.status - 100) + " ****\n\n";
+        EXPECT_TRUE(contains(report, header + r.message.substr(0, r.message.find('\n')))) << report;
+        EXPECT_TRUE(contains(report, r.message)) << report;
+        EXPECT_TRUE(contains(read_file("run.txt"), r.message));
+        // Refused before any analysis: no section, p-y curve or load case was computed.
+        EXPECT_FALSE(contains(read_file("run.txt"), "Computing"));
+    }
+}
+
 TEST(InputRefusals, EachIsRefusedBeforeAnyAnalysisAndTheMeaningfulInputStillRuns) {
     const std::string no_units = replaced(options_block({}), "Units USCS\n", "");
     const std::string si_options = replaced(options_block({}), "Units USCS\n", "Units SI\n");
     const std::string unit_problem =
         "Problem:  The unit system is missing: no line \"Units USCS\" or \"Units SI\" was read\n";
-    const Row rows[] = {
+    const std::vector<Row> rows = {
         // A load case has one of the five pile-head conditions; the block read last wins.
         {"LOADING of one case, then two thrust rows",
          pile_run(kElasticPile + kTwoSands + kOneCase + "AXIAL THRUST LOADS\n2\n1 0\n2 300000\n"),
@@ -130,7 +168,8 @@ TEST(InputRefusals, EachIsRefusedBeforeAnyAnalysisAndTheMeaningfulInputStillRuns
          replaced(section_run(confined_shaft("1", "1")), "Units USCS\n", ""), 192, unit_problem},
         // A block read before the Units line is refused when that unit system converts its
         // values as they are read: SI section dimensions (millimetres), US customary
-        // distributed-load depths (feet), SI soil movements (millimetres).
+        // distributed-load depths (feet), SI soil movements (millimetres), and the run still uses
+        // them (the later options keep the profiles on).
         {"SECTIONS before Units SI",
          "TARVOP10\n" + kElasticPile + si_options + kTwoSands + kOneCase + "END\n", 192,
          unit_problem + "          before the SECTIONS block"},
@@ -138,12 +177,15 @@ TEST(InputRefusals, EachIsRefusedBeforeAnyAnalysisAndTheMeaningfulInputStillRuns
          "TARVOP10\n" + kElasticPile + options_block({}) + kTwoSands + kOneCase + "END\n", 0, ""},
         {"distributed loads before the Units line",
          pile_run("OPTIONS\nUseDistributedLoading ONE\nEND OPTIONS\n" + kOneCase + "0\n" +
-                      options_block({}) + kElasticPile + kTwoSands,
+                      replaced(options_block({}), "UseDistributedLoading NO",
+                               "UseDistributedLoading ONE") +
+                      kElasticPile + kTwoSands,
                   ""),
          192, unit_problem + "          before the LOADING block"},
         {"soil movements before the Units line",
          pile_run("OPTIONS\nUseSoilMovement ONE\nEND OPTIONS\nSOIL MOVEMENTS\n2\n1 0 0\n2 60 0\n" +
-                      si_options + kElasticPile + kTwoSands + kOneCase,
+                      replaced(si_options, "UseSoilMovement NO", "UseSoilMovement ONE") +
+                      kElasticPile + kTwoSands + kOneCase,
                   ""),
          192, unit_problem + "          before the SOIL MOVEMENTS block"},
         // Soil layers: overlaps, and gaps that a strength lookup cannot bridge.
@@ -219,25 +261,40 @@ TEST(InputRefusals, EachIsRefusedBeforeAnyAnalysisAndTheMeaningfulInputStillRuns
         {"prestress loss 0", section_run(prestressed_pile("0")), 0, ""},
         {"prestress loss 1", section_run(prestressed_pile("1")), 0, ""},
     };
-    RunFolder folder;
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        const int32_t status = run_input(r.input);
-        const std::string report = read_file("out.txt");
-        if (r.status == 0) {
-            EXPECT_LE(status, 0) << report;
-            EXPECT_TRUE(contains(read_file("run.txt"), "The analysis ended normally."));
-            continue;
-        }
-        EXPECT_EQ(status, r.status) << report;
-        const std::string header =
-            "**** Input Data Error No. " + std::to_string(r.status - 100) + " ****\n\n";
-        EXPECT_TRUE(contains(report, header + r.message.substr(0, r.message.find('\n')))) << report;
-        EXPECT_TRUE(contains(report, r.message)) << report;
-        EXPECT_TRUE(contains(read_file("run.txt"), r.message));
-        // Refused before any analysis: no section, p-y curve or load case was computed.
-        EXPECT_FALSE(contains(read_file("run.txt"), "Computing"));
-    }
+    Expect_Rows(rows);
+}
+
+// A core as wide as the casing's inside, its diameter less two walls, is accepted in both unit
+// systems although that difference, worked out in binary, lands below the written decimal
+// (901.6999999999999 for 914.4 - 2 x 6.35); a core 0.1 mm (0.004 in) wider is refused, and its
+// message never names two equal values.
+TEST(InputRefusals, ACoreAsWideAsTheCasingsInsideRunsAndAWiderOneIsRefused) {
+    const auto problem = [](const std::string& core, const std::string& inside) {
+        return "Problem:  The value " + core +
+               " of the core diameter of section 1 in SECTIONS\n"
+               "          is larger than the inside diameter of its casing (" +
+               inside + ").\n";
+    };
+    const auto run = [](const std::string& units, const std::string& casing,
+                        const std::string& wall, const std::string& core) {
+        return section_run(cased_shaft_in(units, casing, wall, core), units);
+    };
+    Expect_Rows({
+        {"SI 914.4 x 6.35, core 901.7", run("SI", "914.4", "6.35", "901.7"), 0, ""},
+        {"SI 1066.8 x 12.7, core 1041.4", run("SI", "1066.8", "12.7", "1041.4"), 0, ""},
+        {"SI 1371.6 x 12.7, core 1346.2", run("SI", "1371.6", "12.7", "1346.2"), 0, ""},
+        {"US 36 x 0.673, core 34.654", run("USCS", "36.0", "0.673", "34.654"), 0, ""},
+        {"SI 914.4 x 6.35, core 901.8", run("SI", "914.4", "6.35", "901.8"), 193,
+         problem("901.8000000000", "901.7000000000")},
+        {"SI 1066.8 x 12.7, core 1041.5", run("SI", "1066.8", "12.7", "1041.5"), 193,
+         problem("1042.", "1041.")},
+        // The report's form of both is "1346.": the message gives them as many decimals as
+        // tell them apart.
+        {"SI 1371.6 x 12.7, core 1346.3", run("SI", "1371.6", "12.7", "1346.3"), 193,
+         problem("1346.3", "1346.2")},
+        {"US 36 x 0.673, core 34.658", run("USCS", "36.0", "0.673", "34.658"), 193,
+         problem("34.6580000000", "34.6540000000")},
+    });
 }
 
 // Sand 0-10 ft, frozen soil 10-20 ft (no p-y routine), sand 20-60 ft; p-y curves asked at 5, 15

@@ -2,7 +2,8 @@
 // input and nothing else there; it refuses inputs it cannot hand to the engine with a clear
 // message, a non-zero exit and no output written; stopped by a signal, it leaves nothing in
 // the temporary folder, a relative one among them; a stop signal its parent blocked stays
-// blocked; with nobody reading its output, it leaves nothing behind.
+// blocked; with nobody reading its output, it leaves nothing behind; started with its standard
+// streams closed, it writes what it writes with them open.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <regex>
 #include <set>
@@ -201,28 +203,34 @@ TEST(Host, HelpAndVersionGoToStandardOutputAndEndWithZero) {
 
 // How tarvo-run is started: TMPDIR as given (a relative one is read from the test's current
 // folder), standard output and error going to `log` or, when it is empty, to a pipe that nobody
-// reads (its reading end closed), and `blocked` the signals blocked by its parent. The stop
-// signals are at their default actions (a test run in the background may have been started
-// with them ignored).
+// reads (its reading end closed), and `blocked` the signals blocked by its parent; with
+// `closed`, standard input, output and error closed instead. The stop signals are at their
+// default actions (a test run in the background may have been started with them ignored).
 struct HostStart {
     std::string temporary;
     fs::path log;
     std::vector<int> blocked;
+    bool closed = false;
 };
 
 pid_t Start_Host(const fs::path& input, const HostStart& how) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     int unread[2] = {-1, -1};
-    if (how.log.empty()) {
-        if (::pipe2(unread, O_CLOEXEC) != 0) return -1;
-        ::close(unread[0]);
-        posix_spawn_file_actions_adddup2(&actions, unread[1], 1);
+    if (how.closed) {
+        for (int descriptor = 0; descriptor <= 2; ++descriptor)
+            posix_spawn_file_actions_addclose(&actions, descriptor);
     } else {
-        posix_spawn_file_actions_addopen(&actions, 1, how.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
+        if (how.log.empty()) {
+            if (::pipe2(unread, O_CLOEXEC) != 0) return -1;
+            ::close(unread[0]);
+            posix_spawn_file_actions_adddup2(&actions, unread[1], 1);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, 1, how.log.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        }
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
     }
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t stop, blocked;
@@ -392,6 +400,57 @@ TEST(Host, WithAClosedPipeForItsOutputItLeavesNothingBehind) {
                           .find("\nThe analysis ended normally. \n"),
                       std::string::npos);
         }
+    }
+}
+
+// The entries of a folder: each file's contents without the clock lines, "(folder)" for a
+// folder in it.
+std::map<std::string, std::string> contents_of(const fs::path& dir) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(dir))
+        contents[entry.path().filename()] =
+            entry.is_directory()
+                ? "(folder)"
+                : tarvo::testing::without_clock(tarvo::testing::read_file(entry.path().string()));
+    return contents;
+}
+
+// Started with descriptors 0 to 2 closed (by a service manager, a daemon, a script that closed
+// them), it gives them the null device before it opens anything, so that no file of the run
+// takes them: a normal run, and one whose runtime message file cannot be opened (a folder has
+// its name), whose message for standard error once landed in the plot file that had taken
+// descriptor 2. Both leave the outputs, and end with the exit status, of a run with its
+// streams open.
+TEST(Host, StartedWithItsStandardStreamsClosedItWritesWhatItWritesWithThemOpen) {
+    RunFolder elsewhere;
+    const fs::path temporary = elsewhere.path() / "tmp", said = elsewhere.path() / "said.txt";
+    fs::create_directory(temporary);
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "runtime message file a folder" : "a normal run");
+        RunFolder folder;
+        const fs::path input = folder.path() / "pile.dat";
+        fs::copy_file(fs::path(TARVO_EXAMPLES) / "elastic_pipe_pile_in_subgrade.dat", input);
+        if (refused) fs::create_directory(folder.path() / "pile.log");
+        std::map<std::string, std::string> outputs[2];
+        int exits[2] = {-1, -1};
+        for (const bool closed : {false, true}) {
+            for (const char* output : {"pile.out", "pile.plt", "pile.log"})
+                if (!refused || std::string(output) != "pile.log")
+                    fs::remove(folder.path() / output);
+            const pid_t pid = Start_Host(input, {temporary.string(), said, {}, closed});
+            ASSERT_GT(pid, 0);
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            ASSERT_TRUE(WIFEXITED(status)) << status;
+            exits[closed] = WEXITSTATUS(status);
+            outputs[closed] = contents_of(folder.path());
+            outputs[closed].erase("pile.dat");
+        }
+        EXPECT_EQ(exits[0], refused ? 1 : 0) << tarvo::testing::read_file(said.string());
+        EXPECT_EQ(exits[1], exits[0]);
+        EXPECT_EQ(outputs[1], outputs[0]);
+        EXPECT_EQ(outputs[0].size(), 3u);
+        EXPECT_TRUE(names_in(temporary).empty());
     }
 }
 

@@ -1,5 +1,6 @@
 // The keyword loop and the blocks it reads, checked field by field on a US customary and an
-// SI input data file; the free-format value reads; the list of axial thrust levels.
+// SI input data file; the free-format value reads; the list of axial thrust levels; blocks read
+// before the Units line, refused only while their values are in force.
 #include <cmath>
 
 #include "common/text.h"
@@ -367,6 +368,95 @@ TEST_F(InputReader, UserCurvePointCountOverCapacityIsNotStored) {
     run_text("TARVOP10\nSOIL LAYERS\n1\n17 0.0 10.0\n110 51\nEND\n");
     EXPECT_EQ(tarvo::Run.i_Error_Code, 190);
     EXPECT_EQ(SoilProfile.Num_UserPY_Points(1), 0);
+}
+
+// A block whose values the unit system converts as they are read (SI section dimensions and
+// soil movements in millimetres, US customary distributed-load depths in feet) is refused after
+// END when it was read before the Units line and its values are still those the run uses; a
+// later block read after the Units line replaces them, and the run goes on.
+TEST_F(InputReader, ABlockReadBeforeTheUnitsLineIsRefusedOnlyWhileItIsInForce) {
+    const std::string options = "OPTIONS\nComputeEIOnly YES\nUseDistributedLoading ONE\n"
+                                "UseSoilMovement ONE\nEND OPTIONS\n";
+    const std::string si = "OPTIONS\nUnits SI\nEND OPTIONS\n";
+    const std::string us = "OPTIONS\nUnits USCS\nEND OPTIONS\n";
+    const auto pipe = [](const std::string& diameter) {
+        return "SECTIONS\n1\n1\n4\n12.0\n0\n" + diameter + "\n12.7\n248000\n200000000\n";
+    };
+    // One load case and the distributed load reaching to `depth`.
+    const auto loading = [](const std::string& depth) {
+        return "LOADING\n1\n1 1 10.0 0 0 0\n2\n1 0.0 5.0\n2 " + depth + " 5.0\n";
+    };
+    const auto movements = [](const std::string& top) {
+        return "SOIL MOVEMENTS\n2\n1 0.0 " + top + "\n2 10.0 0.0\n";
+    };
+    // Soil movements for each of `cases` load cases (LOADING of as many cases first).
+    const auto per_case = [](int cases) {
+        std::string text =
+            "OPTIONS\nUseSoilMovement ALL\nEND OPTIONS\nLOADING\n" + std::to_string(cases) + "\n";
+        for (int k = 1; k <= cases; ++k) text += std::to_string(k) + " 1 10.0 0 0 0\n";
+        text += "2\n1 0.0 0.0\n2 1.0 5.0\n"; // the profile of "ONE" still on
+        text += "SOIL MOVEMENTS\n";
+        for (int k = 1; k <= cases; ++k) text += "2\n1 0.0 25.0\n2 10.0 0.0\n";
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string blocks;
+        const char* refused; // the block the message names; empty: read without an error
+        double (*in_force)();
+        double expected;
+    };
+    const Case cases[] = {
+        {"SECTIONS before Units SI", options + pipe("609.6") + si, "SECTIONS", nullptr, 0.0},
+        {"SECTIONS before Units SI, replaced after it",
+         options + pipe("609.6") + si + pipe("914.4"), "",
+         [] { return Sections.PileSections(1).rd_Diameter; }, 0.9144},
+        {"SOIL MOVEMENTS before Units SI", options + movements("25.0") + si, "SOIL MOVEMENTS",
+         nullptr, 0.0},
+        {"SOIL MOVEMENTS before Units SI, replaced after it",
+         options + movements("25.0") + si + movements("50.0"), "",
+         [] { return Loading.SoilMovement(1, 0); }, 0.05},
+        {"distributed loads before Units USCS", options + loading("10.0") + us, "LOADING", nullptr,
+         0.0},
+        {"distributed loads before Units USCS, replaced after it",
+         options + loading("10.0") + us + loading("20.0"), "",
+         [] { return Loading.rd_DistLoadDepth(2, 0); }, 240.0},
+        // Profile by profile: two cases' movements read before Units SI, then one case and its
+        // profile after it; the second profile is no longer any case's, until a LOADING block
+        // of two cases makes it that of case 2 again.
+        {"soil movements of case 2 left over, and no case 2",
+         options + per_case(2) + si + per_case(1), "", [] { return Loading.SoilMovement(1, 1); },
+         0.025},
+        {"soil movements of case 2 left over, for a case 2",
+         options + per_case(2) + si + per_case(1) +
+             "LOADING\n2\n1 1 10.0 0 0 0\n2 1 5.0 0 0 0\n"
+             "2\n1 0.0 0.0\n2 1.0 5.0\n",
+         "SOIL MOVEMENTS", nullptr, 0.0},
+        // The profile of "ONE" read before Units SI is no run's once the file asks for one
+        // profile per case after it.
+        {"soil movements of ONE before Units SI, then one per case",
+         options + movements("25.0") + si + per_case(1), "",
+         [] { return Loading.SoilMovement(1, 1); }, 0.025},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const auto out = run_text("TARVOP10\n" + c.blocks + "END\n");
+        if (std::string(c.refused).empty()) {
+            EXPECT_EQ(tarvo::Run.i_Error_Code, 0);
+            EXPECT_TRUE(out.report.empty());
+            EXPECT_DOUBLE_EQ(c.in_force(), c.expected);
+        } else {
+            EXPECT_EQ(tarvo::Run.i_Error_Code, 192);
+            EXPECT_GE(find_block(out.report, {"Problem:  The unit system is missing: no line "
+                                              "\"Units USCS\" or \"Units SI\" was read",
+                                              "          before the " + std::string(c.refused) +
+                                                  " block, whose values are read by the unit "
+                                                  "system."}),
+                      0);
+        }
+        TearDown();
+    }
 }
 
 } // namespace
