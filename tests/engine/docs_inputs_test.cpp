@@ -2,10 +2,13 @@
 // shows run as they stand: every fenced code block whose first line begins with the input tag is
 // taken out of the reference and run through the shared library, and must end normally.
 // Snippets of single blocks never begin with the tag and are left alone.
+// The output report reference, docs/REPORT.md, quotes real reports: every excerpt, named by the
+// comment before its fence, must stand line for line in the report of the input it names.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,6 +100,97 @@ TEST(DocsInputs, EveryCompleteInputOfTheReferenceEndsNormally) {
     // The reference shows a complete input in each unit system.
     EXPECT_TRUE(uscs) << "no complete input in US customary units";
     EXPECT_TRUE(si) << "no complete input in SI units";
+}
+
+// An excerpt of REPORT.md: the input its comment names and the lines of its fenced block.
+struct Excerpt {
+    std::size_t line = 0; // line of the opening fence in REPORT.md
+    std::string source;   // `examples/NAME.dat` or `INPUT.md "Heading of a complete input"`
+    std::vector<std::string> lines;
+};
+
+std::string trimmed_right(std::string line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    return line;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(trimmed_right(line));
+    return lines;
+}
+
+/// Every fenced block of `markdown` right after a line `<!-- excerpt: SOURCE -->`.
+std::vector<Excerpt> excerpts(const std::string& markdown) {
+    const std::string open = "<!-- excerpt: ", close = " -->";
+    const std::vector<std::string> md = lines_of(markdown);
+    std::vector<Excerpt> found;
+    for (std::size_t i = 0; i + 1 < md.size(); ++i) {
+        const std::string& l = md[i];
+        if (l.rfind(open, 0) != 0 || l.size() < open.size() + close.size() ||
+            l.compare(l.size() - close.size(), close.size(), close) != 0)
+            continue;
+        Excerpt e{i + 2, l.substr(open.size(), l.size() - open.size() - close.size()), {}};
+        std::size_t indent = 0;
+        if (!is_fence(md[i + 1], indent)) {
+            found.push_back(e); // no block: the test reports it
+            continue;
+        }
+        for (std::size_t j = i + 2; j < md.size() && !is_fence(md[j], indent); ++j)
+            e.lines.push_back(md[j]);
+        found.push_back(e);
+    }
+    return found;
+}
+
+/// The input text a source names, or empty when it names none.
+std::string source_input(const std::string& source) {
+    const std::string examples = "examples/", reference = "INPUT.md \"";
+    if (source.rfind(examples, 0) == 0) {
+        const auto path = std::filesystem::path(TARVO_EXAMPLES) / source.substr(examples.size());
+        return std::filesystem::is_regular_file(path) ? read_file(path.string()) : std::string();
+    }
+    if (source.rfind(reference, 0) != 0 || source.back() != '"') return {};
+    const std::string heading =
+        "### " + source.substr(reference.size(), source.size() - reference.size() - 1);
+    const std::string markdown =
+        read_file((std::filesystem::path(TARVO_DOCS) / "INPUT.md").string());
+    const std::vector<std::string> md = lines_of(markdown);
+    const auto at = std::find(md.begin(), md.end(), heading);
+    if (at == md.end()) return {};
+    const auto heading_line = static_cast<std::size_t>(at - md.begin()) + 1;
+    for (const CompleteInput& input : complete_inputs(markdown))
+        if (input.line > heading_line) return input.text;
+    return {};
+}
+
+bool holds_consecutively(const std::vector<std::string>& report,
+                         const std::vector<std::string>& part) {
+    return std::search(report.begin(), report.end(), part.begin(), part.end()) != report.end();
+}
+
+TEST(DocsInputs, EveryExcerptOfTheReportPageStandsInTheReportOfItsInput) {
+    const std::filesystem::path page = std::filesystem::path(TARVO_DOCS) / "REPORT.md";
+    ASSERT_TRUE(std::filesystem::is_regular_file(page)) << page;
+    const std::vector<Excerpt> all = excerpts(read_file(page.string()));
+    ASSERT_FALSE(all.empty()) << "no excerpt comment in " << page;
+
+    std::map<std::string, std::vector<std::string>> reports; // one run per source
+    for (const Excerpt& e : all) {
+        SCOPED_TRACE("excerpt whose fence opens on line " + std::to_string(e.line) +
+                     " of REPORT.md, from " + e.source);
+        ASSERT_FALSE(e.lines.empty()) << "the comment is not followed by a fenced block";
+        if (reports.find(e.source) == reports.end()) {
+            const std::string input = source_input(e.source);
+            ASSERT_FALSE(input.empty()) << "the source names no example or complete input";
+            RunFolder folder;
+            EXPECT_EQ(run_input(input), 0) << read_file("run.txt");
+            reports[e.source] = lines_of(read_file("out.txt"));
+        }
+        EXPECT_TRUE(holds_consecutively(reports[e.source], e.lines))
+            << "the excerpt's lines are not consecutive lines of the report";
+    }
 }
 
 } // namespace
