@@ -32,6 +32,11 @@ struct RunStateArea {
     // Warning register: entry k counts warnings of code -k, never above 10000. Marked, so that
     // clearing it and looking for counted codes covers only the codes recorded so far.
     MarkedArray1<int32_t, kMaxWarningCodes> i_Warning_Count;
+    // The counts restart with every load case, and the summary prints those of the last one; a
+    // code that no later case recorded again would vanish with the restart, from the summary
+    // and the status alike. Each restart therefore adds what it clears to this record (entry k
+    // for code -k, never above 10000), which the summary lists for such a code.
+    MarkedArray1<int32_t, kMaxWarningCodes> i_Warning_Count_Cleared;
     int32_t Num_Warnings = 0;
 
     void reset() { reset_in_place(*this); }

@@ -432,14 +432,7 @@ int32_t End_Of_Run() {
 
     if (code > 0) return code;
     if (status != 0) return status;
-    if (warnings_counted) {
-        if (Run.Num_Warnings >= 2) return -300;
-        const auto& counts = Run.i_Warning_Count;
-        const auto last = static_cast<int32_t>(counts.written_extent());
-        for (int32_t k = 1; k <= last; ++k)
-            if (counts.value(k) > 0) return -k;
-    }
-    return 0;
+    return warnings_counted ? Warning_Status() : 0;
 }
 
 int32_t Run_Analysis(int32_t interface_number, int32_t decimal_option) {

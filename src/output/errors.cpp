@@ -1,11 +1,13 @@
 // The error code and the warning register of the run (Run.i_Error_Code, Run.i_Warning_Count,
-// Run.Num_Warnings): recording errors and warnings, the catalogue of warning texts, the
-// end-of-run summary of warnings, and the message blocks of the input data errors that every
-// reader raises alike (count over capacity, unreadable or missing line, unknown type code,
-// unusable value) and of a feature this build does not provide.
+// Run.i_Warning_Count_Cleared, Run.Num_Warnings): recording errors and warnings, the catalogue
+// of warning texts, the end-of-run summary of warnings and the warning part of the status, and
+// the message blocks of the input data errors that every reader raises alike (count over
+// capacity, unreadable or missing line, unknown type code, unusable value) and of a feature this
+// build does not provide.
 // Writes to ReportFile and RuntimeFile.
 #include "output/errors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -299,6 +301,21 @@ const WarningText* find_warning_text(int32_t code) {
     return nullptr;
 }
 
+/// The count the summary lists for code -k: the count since the last restart at a load case
+/// when the code was recorded after it, as the summary has always printed; otherwise the
+/// counts the restarts cleared of it, so that a warning of an earlier case, of the input echo
+/// or of the section analysis is not lost.
+int32_t listed_count(int32_t k) {
+    const int32_t count = Run.i_Warning_Count.value(k);
+    return count > 0 ? count : Run.i_Warning_Count_Cleared.value(k);
+}
+
+/// Codes above this were never recorded: both their counts are 0.
+int32_t listed_extent() {
+    return static_cast<int32_t>(std::max(Run.i_Warning_Count.written_extent(),
+                                         Run.i_Warning_Count_Cleared.written_extent()));
+}
+
 std::string header_line(int number) {
     return "**** Input Data Error No. " + Format_Integer_Minimal(number) + " ****";
 }
@@ -381,12 +398,10 @@ void Record_Warning(int32_t warning_code) {
 }
 
 void Report_Warning_Summary() {
-    // Codes above the register's mark were never recorded: their counts are 0.
-    const auto& counts = Run.i_Warning_Count;
-    const auto last = static_cast<int32_t>(counts.written_extent());
+    const int32_t last = listed_extent();
     int32_t counted = 0;
     for (int32_t k = 1; k <= last; ++k)
-        if (counts.value(k) > 0) ++counted;
+        if (listed_count(k) > 0) ++counted;
     Run.Num_Warnings = counted;
     if (counted == 0) {
         Write_Lines(ReportFile,
@@ -395,7 +410,7 @@ void Report_Warning_Summary() {
     }
     Write_Report_Heading("Summary of Warning Messages");
     for (int32_t k = 1; k <= last; ++k) {
-        const int32_t count = counts.value(k);
+        const int32_t count = listed_count(k);
         if (count <= 0) continue;
         Write_Lines(
             ReportFile,
@@ -405,8 +420,26 @@ void Report_Warning_Summary() {
     }
 }
 
+int32_t Warning_Status() {
+    if (Run.Num_Warnings >= 2) return -300;
+    const int32_t last = listed_extent();
+    for (int32_t k = 1; k <= last; ++k)
+        if (listed_count(k) > 0) return -k;
+    return 0;
+}
+
 void Clear_Warning_Counts() {
-    Run.i_Warning_Count.clear_written();
+    auto& counts = Run.i_Warning_Count;
+    const auto last = static_cast<int32_t>(counts.written_extent());
+    for (int32_t k = 1; k <= last; ++k) {
+        const int32_t count = counts.value(k);
+        if (count <= 0) continue;
+        // Each count is at most 10000, so the sum cannot overflow; a count that stopped at
+        // 10000 stands for 10000 or more, and so does the sum.
+        int32_t& cleared = Run.i_Warning_Count_Cleared(k);
+        cleared = std::min(cleared + count, kMaxWarningCodes);
+    }
+    counts.clear_written();
 }
 
 void Input_Error_Capacity(std::string_view block, long long count, long long capacity) {

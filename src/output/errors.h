@@ -19,10 +19,17 @@ void Set_Error_Code(std::string_view error_tag, int32_t code);
 void Record_Warning(int32_t warning_code);
 
 /// Write the "Summary of Warning Messages" (or the no-warning line) and set Num_Warnings to
-/// the number of counted codes.
+/// the number of counted codes. A code counted since the last load case's restart is listed
+/// with that count; a code the restarts cleared and no later case recorded, with the count
+/// the restarts cleared.
 void Report_Warning_Summary();
 
-/// Clear the per-code counts (not Num_Warnings), as at the start of every load case.
+/// The warning part of the run's status, after the summary: the one code it listed, -300 when
+/// it listed several, 0 when none.
+int32_t Warning_Status();
+
+/// Clear the per-code counts (not Num_Warnings), as at the start of every load case, adding
+/// them to the counts of the codes cleared so far.
 void Clear_Warning_Counts();
 
 /// True when the run must stop (the error code is above 0).

@@ -1,7 +1,8 @@
 // Sections analysed by moment-curvature, run end to end through the shared library: the round
 // shaft example's node stiffness read off its tables, the SI example's steel pipe capacity
-// against its yield and plastic moments, and a run for bending stiffness only with LRFD on,
-// which takes the thrusts of its AXIAL THRUST LOADING block.
+// against its yield and plastic moments, a run for bending stiffness only with LRFD on,
+// which takes the thrusts of its AXIAL THRUST LOADING block, and the warnings of an
+// under-reinforced section at the end of a full analysis.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -115,6 +116,56 @@ TEST(Sections, BendingStiffnessOnlyRunWithLrfdTakesItsInputThrusts) {
     EXPECT_FALSE(plots[0].empty());
     EXPECT_EQ(plots[1], plots[0]);
     EXPECT_TRUE(contains(plots[1], "    2" + std::string(99, ' ') + "Line 3d"));
+}
+
+// The round shaft with bars of 0.05 in2 (0.07 % of the section) under 20 and 30 kips: its
+// moment-curvature relations run out of points (warning -305) and, at a small thrust, reach
+// their largest moment before the concrete crushes (-355). Those warnings are recorded by the
+// section analysis, before the load cases, whose warning counts restart; the full analysis
+// still lists them, as the run for bending stiffness only of the same section at the same
+// thrusts does, and its status and runtime messages say so.
+TEST(Sections, UnderReinforcedSectionWarningsReachTheEndOfAFullAnalysis) {
+    const struct {
+        const char* thrusts[2]; // pounds
+        int32_t status;
+        bool design_error;      // -355 listed beside -305
+    } rows[] = {{{"100000.0", "300000.0"}, -305, false}, {{"10000.0", "100000.0"}, -300, true}};
+    const auto replace = [](std::string& text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    const auto summary = [] {
+        const std::string report = read_file("out.txt");
+        const std::size_t at = report.find("Summary of Warning Messages");
+        return at == std::string::npos ? std::string() : report.substr(at);
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.thrusts[0]);
+        std::string full = example("round_shaft_soft_clay.dat");
+        replace(full, "\n1.0\n3.0\n", "\n0.05\n3.0\n"); // bar area, clear cover
+        replace(full, "1 1 40000.0 0.0 100000.0 1",
+                std::string("1 1 20000.0 0.0 ") + row.thrusts[0] + " 1");
+        replace(full, "2 1 60000.0 1200000.0 300000.0 1",
+                std::string("2 1 30000.0 0.0 ") + row.thrusts[1] + " 1");
+        std::string stiffness_only = full;
+        replace(stiffness_only, "ComputeEIOnly NO", "ComputeEIOnly YES");
+        replace(stiffness_only, "\nEND\n",
+                std::string("\nAXIAL THRUST LOADING\n2\n2\n0\n0\n0\n1 ") + row.thrusts[0] +
+                    "\n2 " + row.thrusts[1] + "\nEND\n");
+
+        RunFolder folder;
+        ASSERT_EQ(run_input(stiffness_only), row.status);
+        const std::string expected = summary();
+        ASSERT_EQ(run_input(full), row.status);
+        EXPECT_EQ(summary(), expected);
+        EXPECT_TRUE(contains(expected, "Too many values were calculated for moment-curvature."));
+        EXPECT_EQ(contains(expected, "**** Warning - Possible Design Error ****"),
+                  row.design_error);
+        EXPECT_TRUE(contains(read_file("out.txt"), "Output Summary for Load Case No. 2:"));
+        EXPECT_TRUE(contains(read_file("run.txt"),
+                             "The analysis ended with one or more warning messages."));
+    }
 }
 
 } // namespace
