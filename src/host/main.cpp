@@ -13,7 +13,8 @@
 // standard output or error that nobody reads any more makes a write fail, not the run end. A
 // standard stream it was started without (closed by a service manager, a daemon, a script) is
 // given the null device before anything else is opened, so that no file of the run takes its
-// place.
+// place. A standard output or error that is the input or one of the outputs (redirected there
+// by the caller) is refused with exit status 2 before anything is written.
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -31,6 +32,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../common/file_identity.h"
 #include "../engine/tarvo.h"
 
 namespace fs = std::filesystem;
@@ -134,10 +136,45 @@ void print_help() {
 
 // True when both paths name one regular file (links followed).
 bool same_file(const std::string& a, const std::string& b) {
-    struct stat sa {
-    }, sb{};
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && S_ISREG(sa.st_mode) &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    tarvo::FileIdentity ia, ib;
+    return tarvo::Identity_Of_Path(a, ia) && tarvo::Identity_Of_Path(b, ib) &&
+           tarvo::Same_Regular_File(ia, ib);
+}
+
+// The run's files in the order of `names` (input, report, plot, runtime messages), as the
+// refusal names them.
+constexpr const char* kRunFileRoles[] = {"the input file", "the output report file",
+                                         "the plot output file", "the runtime message file"};
+
+// The role and path of the run's file that `descriptor` holds (same device and inode); empty
+// when it holds none of them. A device (the null device, a terminal) is no file of the run.
+std::string run_file_held_by(int descriptor, const std::vector<std::string>& names) {
+    tarvo::FileIdentity stream;
+    if (!tarvo::Identity_Of_Descriptor(descriptor, stream)) return {};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        tarvo::FileIdentity file;
+        if (tarvo::Identity_Of_Path(names[i], file) && tarvo::Same_Regular_File(stream, file))
+            return std::string(kRunFileRoles[i]) + " " + names[i];
+    }
+    return {};
+}
+
+// True when standard output or error is one of the run's files. Redirected to one
+// (`tarvo-run x.dat > x.log`: the shell opened and emptied x.log before this program started),
+// it would be written by the engine and by this program at once, one over the other, or spoil
+// the input: nothing is written to it, and the refusal is said on the other stream when that
+// one is none of the run's files.
+bool standard_stream_is_run_file(const std::vector<std::string>& names) {
+    const std::string output = run_file_held_by(STDOUT_FILENO, names);
+    const std::string error = run_file_held_by(STDERR_FILENO, names);
+    if (output.empty() && error.empty()) return false;
+    if (error.empty())
+        std::cerr << "tarvo-run: standard output is " << output
+                  << "; redirect it to another file\n";
+    else if (output.empty())
+        std::cout << "tarvo-run: standard error is " << error << "; redirect it to another file"
+                  << std::endl;
+    return true;
 }
 
 // The first free-format item of the file, read as the engine reads its tag: blank lines are
@@ -207,7 +244,13 @@ int main(int argc, char** argv) {
 
     std::error_code ec;
     const fs::path input = fs::absolute(input_arg, ec);
-    if (ec || !fs::is_regular_file(input, ec))
+    if (ec) return refuse("the input file " + input_arg + " does not exist or is not a file");
+    fs::path stem = input;
+    stem.replace_extension();
+    const std::vector<std::string> names = {input.string(), stem.string() + ".out",
+                                            stem.string() + ".plt", stem.string() + ".log"};
+    if (standard_stream_is_run_file(names)) return 2;
+    if (!fs::is_regular_file(input, ec))
         return refuse("the input file " + input_arg + " does not exist or is not a file");
     {
         std::ifstream probe(input, std::ios::binary);
@@ -219,10 +262,6 @@ int main(int argc, char** argv) {
         return refuse("the input file " + input.string() + " does not begin with the tag " + kTag +
                       " (its first item is \"" + tag + "\")");
 
-    fs::path stem = input;
-    stem.replace_extension();
-    const std::vector<std::string> names = {input.string(), stem.string() + ".out",
-                                            stem.string() + ".plt", stem.string() + ".log"};
     for (const std::string& name : names) {
         if (name.size() > kNameLength)
             return refuse("the path " + name + " is longer than the " +

@@ -227,6 +227,29 @@ void Compute_Line_Coefficients(double x1, double x2, double y1, double y2, doubl
     }
 }
 
+namespace {
+
+// The vertical depth of a node as the soil sees it. The depth (i − 1)·h·cos β carries the
+// rounding of binary arithmetic, and whether a node on a layer top joins the layer below, or a
+// node on the ground surface has soil, must not turn on it: a node within a billionth of the
+// pile length of the ground surface or of a layer boundary, far below any printed digit, is put
+// on it. Every later comparison with the boundary (the layer that holds the node, the moduli
+// preset, the property rules at an interface, the depth below the ground) then gives the
+// answer of the decimal depths, and a node farther off keeps its depth.
+double Onto_Boundary_Within_Rounding(double depth) {
+    constexpr double kBoundaryTolerance = 1e-9; // of the pile length
+    const double tolerance = kBoundaryTolerance * std::fabs(Sections.rd_PileLength);
+    const auto& SP = SoilProfile;
+    if (std::fabs(depth - SP.rd_Ground_Depth) <= tolerance) return SP.rd_Ground_Depth;
+    const int32_t layers = std::clamp(SP.i_Number_of_Layers, 0, kMaxLayers);
+    for (int32_t a = 1; a <= layers; ++a)
+        for (const double boundary : {SP.XLayerTop(a), SP.XLayerBottom(a)})
+            if (std::fabs(depth - boundary) <= tolerance) return boundary;
+    return depth;
+}
+
+} // namespace
+
 void Place_Nodes_Along_Pile(int32_t Num_Increments) {
     // The tip needs a free element below it for its fictitious node.
     const int32_t increments = std::clamp(Num_Increments, 1, kMaxNodes - 2);
@@ -239,7 +262,8 @@ void Place_Nodes_Along_Pile(int32_t Num_Increments) {
     for (int32_t i = 1; i <= n; ++i) Nodes.Depth_at_Node(i) = (i - 1) * h;
     // (n − 1)·h may differ from the length in the last bit; the tip is at the length exactly.
     Nodes.Depth_at_Node(n) = length;
-    for (int32_t i = 1; i <= n; ++i) Nodes.Vert_Depth_at_Node(i) = Nodes.Depth_at_Node(i) * c;
+    for (int32_t i = 1; i <= n; ++i)
+        Nodes.Vert_Depth_at_Node(i) = Onto_Boundary_Within_Rounding(Nodes.Depth_at_Node(i) * c);
 }
 
 void Assign_Nodes_To_Sections(int32_t n) {

@@ -93,14 +93,7 @@ std::string table_value(double v) {
 void restore_pile_nodes() {
     const int32_t increments = Options.Num_Pile_Increments;
     if (increments < 1 || increments + 1 > kMaxNodes) return; // the reader rejects these
-    const double h = Sections.rd_PileLength / increments;
-    Nodes.rd_Increment_Length = h;
-    Nodes.Num_Nodes = increments + 1;
-    const double c = std::cos(BatterSlope.PileBatterAngle);
-    for (int32_t i = 1; i <= Nodes.Num_Nodes; ++i) {
-        Nodes.Depth_at_Node(i) = (i == Nodes.Num_Nodes) ? Sections.rd_PileLength : (i - 1) * h;
-        Nodes.Vert_Depth_at_Node(i) = Nodes.Depth_at_Node(i) * c;
-    }
+    Place_Nodes_Along_Pile(increments);
     Assign_Nodes_To_Layers(Nodes.Num_Nodes);
     Assign_Nodes_To_Sections(Nodes.Num_Nodes);
 }

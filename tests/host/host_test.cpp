@@ -3,7 +3,8 @@
 // message, a non-zero exit and no output written; stopped by a signal, it leaves nothing in
 // the temporary folder, a relative one among them; a stop signal its parent blocked stays
 // blocked; with nobody reading its output, it leaves nothing behind; started with its standard
-// streams closed, it writes what it writes with them open.
+// streams closed, it writes what it writes with them open; with its standard output or error on
+// a file of the run, it refuses and leaves the files as they were.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -202,15 +203,19 @@ TEST(Host, HelpAndVersionGoToStandardOutputAndEndWithZero) {
 }
 
 // How tarvo-run is started: TMPDIR as given (a relative one is read from the test's current
-// folder), standard output and error going to `log` or, when it is empty, to a pipe that nobody
-// reads (its reading end closed), and `blocked` the signals blocked by its parent; with
-// `closed`, standard input, output and error closed instead. The stop signals are at their
-// default actions (a test run in the background may have been started with them ignored).
+// folder), standard output and error going to `log` (emptied, or appended to with `append`) or,
+// when it is empty, to a pipe that nobody reads (its reading end closed), standard error to
+// `error_log` instead when that is given (appended to), and `blocked` the signals blocked by
+// its parent; with `closed`, standard input, output and error closed instead. The stop signals
+// are at their default actions (a test run in the background may have been started with them
+// ignored).
 struct HostStart {
     std::string temporary;
     fs::path log;
     std::vector<int> blocked;
     bool closed = false;
+    fs::path error_log{};
+    bool append = false;
 };
 
 pid_t Start_Host(const fs::path& input, const HostStart& how) {
@@ -227,9 +232,14 @@ pid_t Start_Host(const fs::path& input, const HostStart& how) {
             posix_spawn_file_actions_adddup2(&actions, unread[1], 1);
         } else {
             posix_spawn_file_actions_addopen(&actions, 1, how.log.c_str(),
-                                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                                             O_WRONLY | O_CREAT | (how.append ? O_APPEND : O_TRUNC),
+                                             0644);
         }
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (how.error_log.empty())
+            posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        else
+            posix_spawn_file_actions_addopen(&actions, 2, how.error_log.c_str(),
+                                             O_WRONLY | O_CREAT | O_APPEND, 0644);
     }
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -451,6 +461,71 @@ TEST(Host, StartedWithItsStandardStreamsClosedItWritesWhatItWritesWithThemOpen) 
         EXPECT_EQ(outputs[1], outputs[0]);
         EXPECT_EQ(outputs[0].size(), 3u);
         EXPECT_TRUE(names_in(temporary).empty());
+    }
+}
+
+// Its standard output or error redirected to the input or to an output of the run (a user
+// keeping the program's own lines with `tarvo-run pile.dat >> pile.log`): it refuses with exit
+// status 2 before it writes anything, says why on the other stream, and the input and the
+// outputs of the run before stay as they were. Both streams on files of the run: the same, with
+// nothing said. Redirected with `>`, which empties the file before the program starts, the
+// file stays empty and the others as they were.
+TEST(Host, RefusesAStandardStreamOnAFileOfTheRunAndLeavesTheFilesAsTheyWere) {
+    RunFolder folder, elsewhere;
+    const fs::path temporary = elsewhere.path() / "tmp", said = elsewhere.path() / "said.txt";
+    fs::create_directory(temporary);
+    const fs::path input = folder.path() / "pile.dat";
+    fs::copy_file(fs::path(TARVO_EXAMPLES) / "elastic_pipe_pile_in_subgrade.dat", input);
+    ASSERT_EQ(run_host(input).exit_code, 0);
+    const std::map<std::string, std::string> roles = {{"pile.dat", "the input file"},
+                                                      {"pile.out", "the output report file"},
+                                                      {"pile.plt", "the plot output file"},
+                                                      {"pile.log", "the runtime message file"}};
+    std::map<std::string, std::string> kept;
+    for (const auto& [name, role] : roles)
+        kept[name] = tarvo::testing::read_file((folder.path() / name).string());
+    const std::map<std::string, std::string> before = contents_of(folder.path());
+    const auto run = [&](const HostStart& how) {
+        fs::remove(said);
+        const pid_t pid = Start_Host(input, how);
+        int status = 0;
+        EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+        EXPECT_TRUE(names_in(temporary).empty());
+        return fs::exists(said) ? tarvo::testing::read_file(said.string()) : std::string();
+    };
+
+    for (const auto& [name, role] : roles) {
+        const fs::path file = folder.path() / name;
+        for (const bool error : {false, true}) {
+            SCOPED_TRACE(std::string(error ? "standard error" : "standard output") + " on " +
+                         name);
+            const std::string message =
+                run(error ? HostStart{temporary.string(), said, {}, false, file}
+                          : HostStart{temporary.string(), file, {}, false, said, true});
+            EXPECT_EQ(message, "tarvo-run: standard " + std::string(error ? "error" : "output") +
+                                   " is " + role + " " + file.string() +
+                                   "; redirect it to another file\n");
+            EXPECT_EQ(contents_of(folder.path()), before);
+        }
+    }
+    {
+        SCOPED_TRACE("both on files of the run");
+        EXPECT_EQ(run({temporary.string(), folder.path() / "pile.log", {}, false,
+                       folder.path() / "pile.out", true}),
+                  "");
+        EXPECT_EQ(contents_of(folder.path()), before);
+    }
+    for (const char* name : {"pile.log", "pile.dat"}) {
+        SCOPED_TRACE(std::string("standard output emptied on ") + name);
+        const std::string message =
+            run({temporary.string(), folder.path() / name, {}, false, said});
+        EXPECT_NE(message.find("standard output is " + roles.at(name)), std::string::npos)
+            << message;
+        std::map<std::string, std::string> emptied = before;
+        emptied[name] = "";
+        EXPECT_EQ(contents_of(folder.path()), emptied);
+        write_file((folder.path() / name).string(), kept[name]);
     }
 }
 

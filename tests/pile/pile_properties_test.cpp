@@ -43,6 +43,46 @@ TEST(NodeAssignment, OutputDepthsNeverReadPastTheirCount) {
     EXPECT_EQ(SoilProfile.i_BottomNodeInLayer(2), 2);
 }
 
+// A node whose depth (i − 1)·L/n is a layer top in decimals lies on it, whichever way binary
+// rounding takes the product, and the layer below holds it; a top a ten-millionth of the
+// length away leaves the node at its depth, in the layer its side gives.
+TEST(NodeAssignment, NodeOnALayerTopInDecimalsIsOnIt) {
+    struct Case {
+        const char* name;
+        double length;
+        int increments;
+        int node;
+        double top;
+    };
+    const Case cases[] = {
+        {"600 in, 110 increments: 11 x 600/110 is 59.999999999999993", 600.0, 110, 12, 60.0},
+        {"600 in, 440 increments: 44 x 600/440 falls short of 60 too", 600.0, 440, 45, 60.0},
+        {"30 m, 100 increments: 3 x 0.3 is 0.8999999999999999", 30.0, 100, 4, 0.9},
+        {"30 m, 75 increments: 3 x 0.4 is 1.2000000000000002, past the top", 30.0, 75, 4, 1.2},
+        {"600 in, 100 increments: 10 x 6 is 60 exactly", 600.0, 100, 11, 60.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double depth = (c.node - 1) * (c.length / c.increments);
+        const double off = 1e-7 * c.length;
+        struct Top {
+            double at;
+            int first_node_below;
+            double node_depth;
+        };
+        for (const Top t : {Top{c.top, c.node, c.top}, Top{c.top + off, c.node + 1, depth},
+                            Top{c.top - off, c.node, depth}}) {
+            Reset_All();
+            Layers({{0.0, t.at}, {t.at, 2.0 * c.length}});
+            Uniform_Pile(c.increments, c.length, 1.0, 1.0);
+            Assign_Nodes_To_Layers(Nodes.Num_Nodes);
+            EXPECT_EQ(Nodes.Vert_Depth_at_Node(c.node), t.node_depth);
+            EXPECT_EQ(SoilProfile.i_TopNodeInLayer(2), t.first_node_below);
+            EXPECT_EQ(SoilProfile.i_BottomNodeInLayer(1), t.first_node_below - 1);
+        }
+    }
+}
+
 TEST(LineCoefficients, ThroughTwoPointsAndLevel) {
     double slope = 0, intercept = 0;
     Compute_Line_Coefficients(2.0, 6.0, 1.0, 9.0, slope, intercept);
