@@ -467,6 +467,17 @@ void Input_Error_No_Unit_System(std::string_view block) {
                            "other blocks."});
 }
 
+void Input_Error_Unit_System_Changed(std::string_view block, std::string_view read_under,
+                                     std::string_view in_force) {
+    const std::string problem = "Problem:  The " + std::string(block) + " block was read under \"" +
+                                std::string(read_under) + "\", which the line";
+    const std::string replaced = "          \"" + std::string(in_force) +
+                                 "\" replaced: its values are read by the unit system in force.";
+    input_error_block(92, {problem, replaced,
+                           "Solution: Name one unit system in the OPTIONS block, ahead of the "
+                           "other blocks."});
+}
+
 namespace {
 
 void unusable_block(std::string_view block, std::string_view item, const std::string& value,

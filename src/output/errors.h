@@ -52,6 +52,10 @@ void Input_Error_Micropile(long long section);
 /// read before "END", or before a block whose values are read by the unit system (`block`
 /// names it; empty at "END").
 void Input_Error_No_Unit_System(std::string_view block);
+/// Input Data Error 92 for a block whose values are read by the unit system, read under one
+/// Units line (`read_under`, "Units USCS") that a later one (`in_force`) replaced.
+void Input_Error_Unit_System_Changed(std::string_view block, std::string_view read_under,
+                                     std::string_view in_force);
 
 /// Input Data Error 93: a value the analysis cannot use.
 void Input_Error_Unusable(std::string_view block, std::string_view item, double value);

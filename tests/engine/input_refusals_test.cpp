@@ -182,6 +182,15 @@ TEST(InputRefusals, EachIsRefusedBeforeAnyAnalysisAndTheMeaningfulInputStillRuns
                       kElasticPile + kTwoSands,
                   ""),
          192, unit_problem + "          before the LOADING block"},
+        // A block read under one Units line that a later one replaced: US customary section
+        // dimensions run as SI would be a pile a thousand times too wide.
+        {"SECTIONS under Units USCS, then Units SI",
+         pile_run(kElasticPile + kTwoSands + kOneCase + "OPTIONS\nUnits SI\nEND OPTIONS\n"), 192,
+         "Problem:  The SECTIONS block was read under \"Units USCS\", which the line\n"
+         "          \"Units SI\" replaced: its values are read by the unit system in force.\n"},
+        {"SECTIONS between two Units USCS lines",
+         pile_run(kElasticPile + kTwoSands + kOneCase + "OPTIONS\nUnits USCS\nEND OPTIONS\n"), 0,
+         ""},
         {"soil movements before the Units line",
          pile_run("OPTIONS\nUseSoilMovement ONE\nEND OPTIONS\nSOIL MOVEMENTS\n2\n1 0 0\n2 60 0\n" +
                       replaced(si_options, "UseSoilMovement NO", "UseSoilMovement ONE") +
