@@ -63,8 +63,9 @@ void Input_Error_Unusable(std::string_view block, std::string_view item, double 
 void Input_Error_Unusable_Count(std::string_view block, std::string_view item, long long count);
 /// Input Data Error 93 for a value that cannot be used beside another value of the input: the
 /// second problem line is `relation`, the other value in brackets and `after` ("lies above the
-/// bottom of layer 1", 20.0, ": the layers overlap"). Two values that differ are never written
-/// alike.
+/// bottom of layer 1", 20.0, ": the layers overlap"). Two values that differ never read as one
+/// number: where the report's forms would write them so, both take one form, with the decimals
+/// that tell them apart.
 void Input_Error_Unusable_Against(std::string_view block, std::string_view item, double value,
                                   std::string_view relation, double other, std::string_view after);
 
