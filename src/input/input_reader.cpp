@@ -110,8 +110,7 @@ Misread First_Part_Read_Otherwise(int32_t iunits) {
     };
     const ReadByUnitsMarks& g = g_read_by_units;
     if (Sections.Num_Sections >= 1) consider(g.sections, IUNITS_SI, "SECTIONS");
-    if (Options.b_UseDistributedLoading_ONE)
-        consider(g.distributed[0], IUNITS_USCS, "LOADING");
+    if (Options.b_UseDistributedLoading_ONE) consider(g.distributed[0], IUNITS_USCS, "LOADING");
     if (Options.b_UseSoilMovement_ONE) consider(g.movements[0], IUNITS_SI, "SOIL MOVEMENTS");
     for (int32_t k = 1; k <= Case_Profiles_In_Use(); ++k) {
         const auto at = static_cast<std::size_t>(k);

@@ -522,8 +522,8 @@ void Input_Error_Unusable_Against(std::string_view block, std::string_view item,
         return read_as_number(value_shown) == read_as_number(other_shown);
     };
     if (value != other && std::isfinite(value) && std::isfinite(other) && read_alike()) {
-        const bool fixed = std::fabs(value) < kLargestFixedValue &&
-                           std::fabs(other) < kLargestFixedValue;
+        const bool fixed =
+            std::fabs(value) < kLargestFixedValue && std::fabs(other) < kLargestFixedValue;
         for (int decimals = 1; fixed && decimals <= kMaxDistinctDecimals; ++decimals) {
             value_shown = fixed_text(value, decimals);
             other_shown = fixed_text(other, decimals);

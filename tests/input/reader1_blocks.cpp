@@ -441,10 +441,10 @@ TEST_F(InputReader, ABlockReadBeforeTheUnitsLineIsRefusedOnlyWhileItIsInForce) {
          [] { return Loading.SoilMovement(1, 1); }, 0.025},
         // Read under one Units line that a later one replaced, either way; read again under
         // the last one; the same Units line twice.
-        {"SECTIONS under Units USCS, then Units SI", options + us + pipe("609.6") + si,
-         "SECTIONS", nullptr, 0.0, "Units USCS"},
-        {"SECTIONS under Units SI, then Units USCS", options + si + pipe("609.6") + us,
-         "SECTIONS", nullptr, 0.0, "Units SI"},
+        {"SECTIONS under Units USCS, then Units SI", options + us + pipe("609.6") + si, "SECTIONS",
+         nullptr, 0.0, "Units USCS"},
+        {"SECTIONS under Units SI, then Units USCS", options + si + pipe("609.6") + us, "SECTIONS",
+         nullptr, 0.0, "Units SI"},
         {"SECTIONS under Units USCS, then Units SI, read again",
          options + us + pipe("609.6") + si + pipe("914.4"), "",
          [] { return Sections.PileSections(1).rd_Diameter; }, 0.9144},
@@ -488,17 +488,17 @@ TEST_F(InputReader, ABlockReadBeforeTheUnitsLineIsRefusedOnlyWhileItIsInForce) {
             const std::string in_force =
                 std::string(c.read_under) == "Units SI" ? "Units USCS" : "Units SI";
             EXPECT_EQ(tarvo::Run.i_Error_Code, 192);
-            EXPECT_GE(find_block(out.report,
-                                 {"**** Input Data Error No. 92 ****", "",
-                                  "Problem:  The " + std::string(c.refused) +
-                                      " block was read under \"" + c.read_under +
-                                      "\", which the line",
-                                  "          \"" + in_force +
-                                      "\" replaced: its values are read by the unit system "
-                                      "in force.",
-                                  "Solution: Name one unit system in the OPTIONS block, ahead of "
-                                  "the other blocks."}),
-                      0)
+            EXPECT_GE(
+                find_block(out.report,
+                           {"**** Input Data Error No. 92 ****", "",
+                            "Problem:  The " + std::string(c.refused) + " block was read under \"" +
+                                c.read_under + "\", which the line",
+                            "          \"" + in_force +
+                                "\" replaced: its values are read by the unit system "
+                                "in force.",
+                            "Solution: Name one unit system in the OPTIONS block, ahead of "
+                            "the other blocks."}),
+                0)
                 << testing::PrintToString(out.report);
         }
         TearDown();

@@ -158,10 +158,9 @@ TEST_F(ErrorCode, SharedInputErrorBlocksGoToReportThenRuntime) {
          {"The value 999.6000000000 of the top depth", "layer 1 (1000.): the layers overlap.\n"}},
         {"value beside another, at the largest sizes",
          [] {
-             Input_Error_Unusable_Against("SECTIONS", "the core diameter of section 1",
-                                          1.7976931348623157e308,
-                                          "is larger than the inside diameter of its casing",
-                                          1.7976931348623155e308, "");
+             Input_Error_Unusable_Against(
+                 "SECTIONS", "the core diameter of section 1", 1.7976931348623157e308,
+                 "is larger than the inside diameter of its casing", 1.7976931348623155e308, "");
          },
          193,
          "INP00093",
