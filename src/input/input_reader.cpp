@@ -60,21 +60,29 @@ void Report_Unrecognized_Line(const std::string& buffer) {
 
 namespace {
 
-// Where each part of the input that a unit system converts as it is read was read before any
-// Units line: its place among the parts noted (from 1), or 0 when it was read after one (or not
-// at all). SI section dimensions; the depths of each US customary distributed-load profile and
-// each SI soil-movement profile (0 that of "ONE", k that of load case k).
-struct ReadBeforeUnits {
-    int32_t noted = 0;
-    int32_t sections = 0;
-    std::array<int32_t, kMaxLoadCases + 1> distributed{};
-    std::array<int32_t, kMaxLoadCases + 1> movements{};
+// The unit system each part of the input that a unit system converts as it is read was read
+// under, and its place among the parts noted (from 1; 0 when not read): SI section dimensions;
+// the depths of each US customary distributed-load profile and each SI soil-movement profile
+// (0 that of "ONE", k that of load case k).
+struct ReadUnder {
+    int32_t at = 0;
+    int32_t iunits = 0; // IUNITS_USCS, IUNITS_SI, or 0 when read before any Units line
 };
-ReadBeforeUnits g_before_units;
+struct ReadByUnitsMarks {
+    int32_t noted = 0;
+    ReadUnder sections;
+    std::array<ReadUnder, kMaxLoadCases + 1> distributed{};
+    std::array<ReadUnder, kMaxLoadCases + 1> movements{};
+};
+ReadByUnitsMarks g_read_by_units;
 
 bool Units_Named() {
     // Every call starts without one (the options are reset), so only a Units line sets it.
     return Options.IUNITS == IUNITS_USCS || Options.IUNITS == IUNITS_SI;
+}
+
+std::string_view Units_Line(int32_t iunits) {
+    return iunits == IUNITS_SI ? "Units SI" : "Units USCS";
 }
 
 // The profiles of load cases that the run can use: one per load case, or per LRFD combination.
@@ -84,49 +92,73 @@ int32_t Case_Profiles_In_Use() {
     return std::clamp(cases, 0, kMaxLoadCases);
 }
 
-// The block of the first part read before the Units line that the run still uses and that the
-// unit system finally named converts as it is read (empty when none): a part read again after
-// the Units line, or that the run no longer uses, is no reason to refuse. With no unit system
-// named, the first such part converted in US customary units, else in SI units.
-std::string_view Block_Read_Wrong_Before_Units() {
-    struct First {
-        int32_t at = 0;
-        std::string_view block;
-        void consider(int32_t read_at, std::string_view in_block) {
-            if (read_at > 0 && (at == 0 || read_at < at)) *this = {read_at, in_block};
-        }
-    } us, si;
-    const ReadBeforeUnits& g = g_before_units;
-    if (Sections.Num_Sections >= 1) si.consider(g.sections, "SECTIONS");
-    if (Options.b_UseDistributedLoading_ONE) us.consider(g.distributed[0], "LOADING");
-    if (Options.b_UseSoilMovement_ONE) si.consider(g.movements[0], "SOIL MOVEMENTS");
+// The first part that the run still uses and that holds values other than `iunits` would
+// have read: one read under the other unit system, or before any Units line when `iunits`
+// converts it (`converts`). A part read again, or that the run no longer uses, is no reason to
+// refuse.
+struct Misread {
+    int32_t at = 0;
+    std::string_view block; // empty when there is none
+    int32_t read_under = 0;
+};
+Misread First_Part_Read_Otherwise(int32_t iunits) {
+    Misread first;
+    const auto consider = [&](const ReadUnder& part, int32_t converts, std::string_view block) {
+        const bool otherwise = part.iunits != 0 ? part.iunits != iunits : converts == iunits;
+        if (part.at > 0 && otherwise && (first.at == 0 || part.at < first.at))
+            first = {part.at, block, part.iunits};
+    };
+    const ReadByUnitsMarks& g = g_read_by_units;
+    if (Sections.Num_Sections >= 1) consider(g.sections, IUNITS_SI, "SECTIONS");
+    if (Options.b_UseDistributedLoading_ONE) consider(g.distributed[0], IUNITS_USCS, "LOADING");
+    if (Options.b_UseSoilMovement_ONE) consider(g.movements[0], IUNITS_SI, "SOIL MOVEMENTS");
     for (int32_t k = 1; k <= Case_Profiles_In_Use(); ++k) {
         const auto at = static_cast<std::size_t>(k);
-        if (Options.b_UseDistributedLoading_ALL) us.consider(g.distributed[at], "LOADING");
-        if (Options.b_UseSoilMovement_ALL) si.consider(g.movements[at], "SOIL MOVEMENTS");
+        if (Options.b_UseDistributedLoading_ALL)
+            consider(g.distributed[at], IUNITS_USCS, "LOADING");
+        if (Options.b_UseSoilMovement_ALL) consider(g.movements[at], IUNITS_SI, "SOIL MOVEMENTS");
     }
-    if (Options.IUNITS == IUNITS_USCS) return us.block;
-    if (Options.IUNITS == IUNITS_SI) return si.block;
-    return us.block.empty() ? si.block : us.block;
+    return first;
+}
+
+// After "END": every value of the run is read, reported and analysed in the unit system then
+// in force, which the parts converted as they were read must have been read under. A file
+// that names none is refused too; its message names the first part a US customary run would
+// have converted, else the first an SI run would have.
+void Check_Parts_Read_By_Units() {
+    if (!Units_Named()) {
+        const Misread us = First_Part_Read_Otherwise(IUNITS_USCS);
+        Input_Error_No_Unit_System(us.at > 0 ? us.block
+                                             : First_Part_Read_Otherwise(IUNITS_SI).block);
+        return;
+    }
+    const Misread misread = First_Part_Read_Otherwise(Options.IUNITS);
+    if (misread.at == 0) return;
+    if (misread.read_under == 0) {
+        Input_Error_No_Unit_System(misread.block);
+    } else {
+        Input_Error_Unit_System_Changed(misread.block, Units_Line(misread.read_under),
+                                        Units_Line(Options.IUNITS));
+    }
 }
 
 } // namespace
 
 void Note_Read_By_Units(ReadByUnits what, int32_t profile) {
     if (profile < 0 || profile > kMaxLoadCases) return;
-    ReadBeforeUnits& g = g_before_units;
+    ReadByUnitsMarks& g = g_read_by_units;
     const auto at = static_cast<std::size_t>(profile);
-    int32_t& mark = what == ReadByUnits::Sections                 ? g.sections
-                    : what == ReadByUnits::DistributedLoadProfile ? g.distributed[at]
-                                                                  : g.movements[at];
-    mark = Units_Named() ? 0 : ++g.noted;
+    ReadUnder& mark = what == ReadByUnits::Sections                 ? g.sections
+                      : what == ReadByUnits::DistributedLoadProfile ? g.distributed[at]
+                                                                    : g.movements[at];
+    mark = {++g.noted, Units_Named() ? Options.IUNITS : 0};
 }
 
 void Read_Input_Data() {
     Write_Lines(RuntimeFile, {"Input of data begun", ""});
     Options.b_UseOpppositeDirectionLoadforBatterandSoilMovement = true;
     Clear_Option_Lines_Seen();
-    g_before_units = {};
+    g_read_by_units = {};
 
     std::string buffer;
     for (;;) {
@@ -149,13 +181,8 @@ void Read_Input_Data() {
 
     Check_Option_Limits_After_End();
     if (error_set()) return;
-    // Every value of the run is read, reported and analysed in its unit system, which a block
-    // read by it must follow.
-    const std::string_view read_wrong = Block_Read_Wrong_Before_Units();
-    if (!Units_Named() || !read_wrong.empty()) {
-        Input_Error_No_Unit_System(read_wrong);
-        return;
-    }
+    Check_Parts_Read_By_Units();
+    if (error_set()) return;
     Check_Load_Types_After_End();
     if (error_set()) return;
     // LRFD runs take the list that the echo of the LRFD loads builds; a run for bending

@@ -2,9 +2,9 @@
 // profiles), LRFD LOADS (unfactored loads by load type with their distributed loads) and
 // SOIL MOVEMENTS (lateral soil-movement profiles).
 // Reads the options of the distributed loads and soil movements and IUNITS (a profile read before
-// the unit system is named is refused after "END" while the run uses it); writes the load table,
-// the profiles and the LRFD load tables of `Loading`. After "END", the load types of a conventional
-// run are checked.
+// the unit system is named, or under another than the one in force at "END", is refused after
+// "END" while the run uses it); writes the load table, the profiles and the LRFD load tables of
+// `Loading`. After "END", the load types of a conventional run are checked.
 #include <algorithm>
 #include <initializer_list>
 #include <string>

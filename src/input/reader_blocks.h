@@ -30,11 +30,13 @@ void Report_Unrecognized_Line(const std::string& buffer);
 enum class ReadByUnits { Sections, DistributedLoadProfile, SoilMovementProfile };
 
 /// `what` has been read (of a profile: `profile` 0 for the profile of "ONE", k for that of load
-/// case k). Read before any Units line ("Units USCS" or "Units SI"), it is refused after "END"
-/// (Input Data Error 92 naming its block) when the file then names the unit system that
-/// converts it, or none, and the run still uses it: a later block that reads it again after the
-/// Units line replaces it, and so do options and counts that leave it to no section or case.
-/// The errors of the values read and the option limits come first.
+/// case k) under the unit system in force, or before any Units line ("Units USCS" or
+/// "Units SI"). After "END" it is refused with Input Data Error 92 naming its block while the
+/// run still uses it, when it was read under the other Units line than the one then in force,
+/// or before any Units line when the unit system finally named converts it (or none is named).
+/// A later block that reads it again replaces the mark, and options and counts that leave it to
+/// no section or case make it no reason to refuse. The errors of the values read and the
+/// option limits come first.
 void Note_Read_By_Units(ReadByUnits what, int32_t profile = 0);
 
 /// Forget which limit options the file has named (start of every read).

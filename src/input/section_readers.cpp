@@ -3,6 +3,7 @@
 // sub-readers), the pile-property depth table and the total pile length.
 // Writes `Sections`: the records, `Num_Sections`, `i_CurrentSection`, `Num_SectionDepths`,
 // `rd_PileLength` and the depth table.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -86,10 +87,16 @@ constexpr double kCoreTolerance = 1e-6;
 /// diagonal), must fit inside the casing: within its diameter less two walls, as read, up to the
 /// rounding of that difference. Clearance from the bars is not asked for.
 bool Core_Fits(const PileSection& sec, int32_t s, std::string_view what, double size) {
-    const double inside = sec.rd_Diameter - 2.0 * sec.rd_WallThickness;
-    if (size <= inside + kCoreTolerance * sec.rd_Diameter) return true;
+    const double diameter = sec.rd_Diameter;
+    const double wall = sec.rd_WallThickness;
+    // Measured by the room the core leaves, which at the largest sizes does not overflow, with an
+    // allowance of no more than one wall: a core as wide as the casing itself never fits, however
+    // thin the wall.
+    const double allowance = std::min(kCoreTolerance * diameter, wall);
+    if (diameter - size >= 2.0 * wall - allowance) return true;
     Input_Error_Unusable_Against("SECTIONS", std::string(what) + " of section " + I0(s), size,
-                                 "is larger than the inside diameter of its casing", inside, "");
+                                 "is larger than the inside diameter of its casing",
+                                 diameter - 2.0 * wall, "");
     return false;
 }
 
@@ -110,10 +117,20 @@ bool Read_Core_Lines(PileSection& sec, int32_t s) {
         if (!Read_Each(sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
                        sec.rd_WebThickness) ||
             !Usable_H_Shape(s, "the core ", sec.rd_SectionWidth, sec.rd_SectionDepth,
-                            sec.rd_FlangeThickness, sec.rd_WebThickness) ||
-            !Core_Fits(sec, s, "the core diagonal",
-                       std::hypot(sec.rd_SectionWidth, sec.rd_SectionDepth)))
+                            sec.rd_FlangeThickness, sec.rd_WebThickness))
             return false;
+        const double diagonal = std::hypot(sec.rd_SectionWidth, sec.rd_SectionDepth);
+        if (!std::isfinite(diagonal)) {
+            // Past the largest number: no casing holds it, and no number tells how wide it is.
+            const bool width = sec.rd_SectionWidth >= sec.rd_SectionDepth;
+            Input_Error_Unusable("SECTIONS",
+                                 (width ? "the core flange width of section "
+                                        : "the core section depth of section ") +
+                                     I0(s),
+                                 width ? sec.rd_SectionWidth : sec.rd_SectionDepth);
+            return false;
+        }
+        if (!Core_Fits(sec, s, "the core diagonal", diagonal)) return false;
         Divide_If_SI(1000.0, sec.rd_SectionWidth, sec.rd_SectionDepth, sec.rd_FlangeThickness,
                      sec.rd_WebThickness);
         return true;

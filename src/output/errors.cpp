@@ -356,9 +356,22 @@ std::string value_text(double value) {
     return std::string(trim(Format_Real_Field(value, 16, '.')));
 }
 
+/// The number a message text reads as: the report's forms, its three-digit exponent without
+/// the letter E ("1.50000000+308") included. NaN for a text that is no number.
+double read_as_number(std::string_view text) {
+    std::string number(text);
+    const std::size_t sign = number.find_first_of("+-", 1);
+    if (sign != std::string::npos && number[sign - 1] != 'E') number.insert(sign, "E");
+    double value = std::nan("");
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
+}
+
 /// The most decimals a message writes a value with in fixed form; values that differ further
-/// down are written in their shortest form that reads back exactly.
+/// down, or too large for the fixed form to stay short, are written in their shortest form
+/// that reads back exactly.
 constexpr int kMaxDistinctDecimals = 20;
+constexpr double kLargestFixedValue = 1e15;
 
 /// A finite value in fixed form with `decimals` decimals (at most kMaxDistinctDecimals).
 std::string fixed_text(double value, int decimals) {
@@ -500,6 +513,17 @@ void Input_Error_No_Unit_System(std::string_view block) {
                            "other blocks."});
 }
 
+void Input_Error_Unit_System_Changed(std::string_view block, std::string_view read_under,
+                                     std::string_view in_force) {
+    const std::string problem = "Problem:  The " + std::string(block) + " block was read under \"" +
+                                std::string(read_under) + "\", which the line";
+    const std::string replaced = "          \"" + std::string(in_force) +
+                                 "\" replaced: its values are read by the unit system in force.";
+    input_error_block(92, {problem, replaced,
+                           "Solution: Name one unit system in the OPTIONS block, ahead of the "
+                           "other blocks."});
+}
+
 namespace {
 
 void unusable_block(std::string_view block, std::string_view item, const std::string& value,
@@ -523,16 +547,25 @@ void Input_Error_Unusable_Count(std::string_view block, std::string_view item, l
 void Input_Error_Unusable_Against(std::string_view block, std::string_view item, double value,
                                   std::string_view relation, double other, std::string_view after) {
     std::string value_shown = value_text(value), other_shown = value_text(other);
-    // The report's form keeps no decimal above 1000: two values it writes alike ("1346." for
-    // 1346.3 and 1346.2) are written with as many decimals as tell them apart.
-    for (int decimals = 1; value_shown == other_shown && value != other; ++decimals) {
-        if (decimals > kMaxDistinctDecimals) {
+    // The report's form keeps no decimal above 1000 and ten below it: two values it writes alike
+    // ("1346." for 1346.3 and 1346.2), or as one number in its two forms ("1000." for 1000.4
+    // beside "1000.0000000000"), are written in one form for both, with as many decimals as
+    // tell them apart.
+    const auto read_alike = [&] {
+        return read_as_number(value_shown) == read_as_number(other_shown);
+    };
+    if (value != other && std::isfinite(value) && std::isfinite(other) && read_alike()) {
+        const bool fixed =
+            std::fabs(value) < kLargestFixedValue && std::fabs(other) < kLargestFixedValue;
+        for (int decimals = 1; fixed && decimals <= kMaxDistinctDecimals; ++decimals) {
+            value_shown = fixed_text(value, decimals);
+            other_shown = fixed_text(other, decimals);
+            if (!read_alike()) break;
+        }
+        if (read_alike()) {
             value_shown = shortest_text(value);
             other_shown = shortest_text(other);
-            break;
         }
-        value_shown = fixed_text(value, decimals);
-        other_shown = fixed_text(other, decimals);
     }
     unusable_block(block, item, value_shown,
                    std::string(relation) + " (" + other_shown + ")" + std::string(after) + ".");

@@ -59,6 +59,10 @@ void Input_Error_Micropile(long long section);
 /// read before "END", or before a block whose values are read by the unit system (`block`
 /// names it; empty at "END").
 void Input_Error_No_Unit_System(std::string_view block);
+/// Input Data Error 92 for a block whose values are read by the unit system, read under one
+/// Units line (`read_under`, "Units USCS") that a later one (`in_force`) replaced.
+void Input_Error_Unit_System_Changed(std::string_view block, std::string_view read_under,
+                                     std::string_view in_force);
 
 /// Input Data Error 93: a value the analysis cannot use.
 void Input_Error_Unusable(std::string_view block, std::string_view item, double value);
@@ -66,8 +70,9 @@ void Input_Error_Unusable(std::string_view block, std::string_view item, double 
 void Input_Error_Unusable_Count(std::string_view block, std::string_view item, long long count);
 /// Input Data Error 93 for a value that cannot be used beside another value of the input: the
 /// second problem line is `relation`, the other value in brackets and `after` ("lies above the
-/// bottom of layer 1", 20.0, ": the layers overlap"). Two values that differ are never written
-/// alike.
+/// bottom of layer 1", 20.0, ": the layers overlap"). Two values that differ never read as one
+/// number: where the report's forms would write them so, both take one form, with the decimals
+/// that tell them apart.
 void Input_Error_Unusable_Against(std::string_view block, std::string_view item, double value,
                                   std::string_view relation, double other, std::string_view after);
 

@@ -128,8 +128,10 @@ void Expect_Rows(const std::vector<Row>& rows) {
         EXPECT_TRUE(contains(report, header + r.message.substr(0, r.message.find('\n')))) << report;
         EXPECT_TRUE(contains(report, r.message)) << report;
         EXPECT_TRUE(contains(read_file("run.txt"), r.message));
-        // Refused before any analysis: no section, p-y curve or load case was computed.
+        // Refused before any analysis: no section, p-y curve or load case was computed, and
+        // nothing was reported as an infinity or not a number.
         EXPECT_FALSE(contains(read_file("run.txt"), "Computing"));
+        EXPECT_FALSE(contains(report, "Inf") || contains(report, "NaN")) << report;
     }
 }
 
@@ -182,6 +184,15 @@ TEST(InputRefusals, EachIsRefusedBeforeAnyAnalysisAndTheMeaningfulInputStillRuns
                       kElasticPile + kTwoSands,
                   ""),
          192, unit_problem + "          before the LOADING block"},
+        // A block read under one Units line that a later one replaced: US customary section
+        // dimensions run as SI would be a pile a thousand times too wide.
+        {"SECTIONS under Units USCS, then Units SI",
+         pile_run(kElasticPile + kTwoSands + kOneCase + "OPTIONS\nUnits SI\nEND OPTIONS\n"), 192,
+         "Problem:  The SECTIONS block was read under \"Units USCS\", which the line\n"
+         "          \"Units SI\" replaced: its values are read by the unit system in force.\n"},
+        {"SECTIONS between two Units USCS lines",
+         pile_run(kElasticPile + kTwoSands + kOneCase + "OPTIONS\nUnits USCS\nEND OPTIONS\n"), 0,
+         ""},
         {"soil movements before the Units line",
          pile_run("OPTIONS\nUseSoilMovement ONE\nEND OPTIONS\nSOIL MOVEMENTS\n2\n1 0 0\n2 60 0\n" +
                       replaced(si_options, "UseSoilMovement NO", "UseSoilMovement ONE") +
@@ -214,6 +225,14 @@ TEST(InputRefusals, EachIsRefusedBeforeAnyAnalysisAndTheMeaningfulInputStillRuns
                                                      "140 5000 35 0.25 50 1000000 0\n"}) +
                   kOneCase),
          193, "Problem:  The value 25.0000000000 of the top depth of layer 2 in SOIL LAYERS\n"},
+        // Past 1000 the report's form keeps no decimal: the two depths still read apart.
+        {"soft clays with a gap at 1000 ft",
+         pile_run(kElasticPile +
+                  soil({layer(kClay, "0.0", "1000.0"), layer(kClay, "1000.4", "1100.0")}) +
+                  kOneCase),
+         193,
+         "Problem:  The value 1000.4 of the top depth of layer 2 in SOIL LAYERS\n"
+         "          lies below the bottom of layer 1 (1000.0), a gap this soil cannot bridge.\n"},
         {"soft clays, continuous",
          pile_run(kElasticPile + soil({layer(kClay, "0.0", "20.0"), layer(kClay, "20.0", "50.0")}) +
                   kOneCase),
@@ -267,7 +286,9 @@ TEST(InputRefusals, EachIsRefusedBeforeAnyAnalysisAndTheMeaningfulInputStillRuns
 // A core as wide as the casing's inside, its diameter less two walls, is accepted in both unit
 // systems although that difference, worked out in binary, lands below the written decimal
 // (901.6999999999999 for 914.4 - 2 x 6.35); a core 0.1 mm (0.004 in) wider is refused, and its
-// message never names two equal values.
+// message never names two values that read alike. The allowance for that rounding takes no more
+// than a wall and does not overflow: a core as wide as the casing itself is refused whatever
+// the sizes, before any analysis could meet an infinity.
 TEST(InputRefusals, ACoreAsWideAsTheCasingsInsideRunsAndAWiderOneIsRefused) {
     const auto problem = [](const std::string& core, const std::string& inside) {
         return "Problem:  The value " + core +
@@ -294,6 +315,26 @@ TEST(InputRefusals, ACoreAsWideAsTheCasingsInsideRunsAndAWiderOneIsRefused) {
          problem("1346.3", "1346.2")},
         {"US 36 x 0.673, core 34.658", run("USCS", "36.0", "0.673", "34.658"), 193,
          problem("34.6580000000", "34.6540000000")},
+        // The report's form changes at 1000: "1000." beside "1000.0000000000" would read alike.
+        {"SI 1016 x 8, core 1000", run("SI", "1016.0", "8.0", "1000.0"), 0, ""},
+        {"SI 1016 x 8, core 1000.4", run("SI", "1016.0", "8.0", "1000.4"), 193,
+         problem("1000.4", "1000.0")},
+        // A wall thinner than the allowance of a millionth of the diameter.
+        {"US 36 x 0.00001, core 36", run("USCS", "36.0", "0.00001", "36.0"), 193,
+         problem("36.0000000000", "35.9999800000")},
+        {"US 36 x 0.00001, core 36.00001", run("USCS", "36.0", "0.00001", "36.00001"), 193,
+         problem("36.0000100000", "35.9999800000")},
+        // The largest sizes, where the diameter less two walls plus the allowance overflowed.
+        {"US largest casing x 1E300, core as wide",
+         run("USCS", "1.7976931348623157E308", "1E300", "1.7976931348623157E308"), 193,
+         problem("1.79769313+308", "1.79769311+308")},
+        {"US largest casing x 0.5, H core of 1.5E308 by 1.5E308",
+         section_run(cased_shaft("1.7976931348623157E308",
+                                 "Steel H Strong Axis Section Core\n1.5E308\n1.5E308\n0.6\n0.6\n"
+                                 "36000\n29000000\n")),
+         193,
+         "Problem:  The value 1.50000000+308 of the core flange width of section 1 in SECTIONS\n"
+         "          cannot be used by the analysis.\n"},
     });
 }
 

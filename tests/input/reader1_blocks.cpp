@@ -372,8 +372,9 @@ TEST_F(InputReader, UserCurvePointCountOverCapacityIsNotStored) {
 
 // A block whose values the unit system converts as they are read (SI section dimensions and
 // soil movements in millimetres, US customary distributed-load depths in feet) is refused after
-// END when it was read before the Units line and its values are still those the run uses; a
-// later block read after the Units line replaces them, and the run goes on.
+// END when it was read before the Units line, or under the other Units line than the one in
+// force at END, and its values are still those the run uses; a later block read under the
+// final Units line replaces them, and the run goes on.
 TEST_F(InputReader, ABlockReadBeforeTheUnitsLineIsRefusedOnlyWhileItIsInForce) {
     const std::string options = "OPTIONS\nComputeEIOnly YES\nUseDistributedLoading ONE\n"
                                 "UseSoilMovement ONE\nEND OPTIONS\n";
@@ -405,6 +406,7 @@ TEST_F(InputReader, ABlockReadBeforeTheUnitsLineIsRefusedOnlyWhileItIsInForce) {
         const char* refused; // the block the message names; empty: read without an error
         double (*in_force)();
         double expected;
+        const char* read_under = nullptr; // the Units line it was read under; none: missing
     };
     const Case cases[] = {
         {"SECTIONS before Units SI", options + pipe("609.6") + si, "SECTIONS", nullptr, 0.0},
@@ -437,6 +439,34 @@ TEST_F(InputReader, ABlockReadBeforeTheUnitsLineIsRefusedOnlyWhileItIsInForce) {
         {"soil movements of ONE before Units SI, then one per case",
          options + movements("25.0") + si + per_case(1), "",
          [] { return Loading.SoilMovement(1, 1); }, 0.025},
+        // Read under one Units line that a later one replaced, either way; read again under
+        // the last one; the same Units line twice.
+        {"SECTIONS under Units USCS, then Units SI", options + us + pipe("609.6") + si, "SECTIONS",
+         nullptr, 0.0, "Units USCS"},
+        {"SECTIONS under Units SI, then Units USCS", options + si + pipe("609.6") + us, "SECTIONS",
+         nullptr, 0.0, "Units SI"},
+        {"SECTIONS under Units USCS, then Units SI, read again",
+         options + us + pipe("609.6") + si + pipe("914.4"), "",
+         [] { return Sections.PileSections(1).rd_Diameter; }, 0.9144},
+        {"SECTIONS between two Units USCS lines", options + us + pipe("609.6") + us, "",
+         [] { return Sections.PileSections(1).rd_Diameter; }, 609.6},
+        {"SECTIONS under Units USCS, then Units SI and Units USCS again",
+         options + us + pipe("609.6") + si + us, "",
+         [] { return Sections.PileSections(1).rd_Diameter; }, 609.6},
+        {"SOIL MOVEMENTS under Units USCS, then Units SI", options + us + movements("1.0") + si,
+         "SOIL MOVEMENTS", nullptr, 0.0, "Units USCS"},
+        {"SOIL MOVEMENTS under Units SI, then Units USCS", options + si + movements("25.0") + us,
+         "SOIL MOVEMENTS", nullptr, 0.0, "Units SI"},
+        {"SOIL MOVEMENTS under Units SI, then Units USCS, read again",
+         options + si + movements("25.0") + us + movements("1.0"), "",
+         [] { return Loading.SoilMovement(1, 0); }, 1.0},
+        {"distributed loads under Units USCS, then Units SI", options + us + loading("10.0") + si,
+         "LOADING", nullptr, 0.0, "Units USCS"},
+        {"distributed loads under Units SI, then Units USCS", options + si + loading("3.0") + us,
+         "LOADING", nullptr, 0.0, "Units SI"},
+        {"distributed loads under Units SI, then Units USCS, read again",
+         options + si + loading("3.0") + us + loading("10.0"), "",
+         [] { return Loading.rd_DistLoadDepth(2, 0); }, 120.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -446,7 +476,7 @@ TEST_F(InputReader, ABlockReadBeforeTheUnitsLineIsRefusedOnlyWhileItIsInForce) {
             EXPECT_EQ(tarvo::Run.i_Error_Code, 0);
             EXPECT_TRUE(out.report.empty());
             EXPECT_DOUBLE_EQ(c.in_force(), c.expected);
-        } else {
+        } else if (c.read_under == nullptr) {
             EXPECT_EQ(tarvo::Run.i_Error_Code, 192);
             EXPECT_GE(find_block(out.report, {"Problem:  The unit system is missing: no line "
                                               "\"Units USCS\" or \"Units SI\" was read",
@@ -454,6 +484,22 @@ TEST_F(InputReader, ABlockReadBeforeTheUnitsLineIsRefusedOnlyWhileItIsInForce) {
                                                   " block, whose values are read by the unit "
                                                   "system."}),
                       0);
+        } else {
+            const std::string in_force =
+                std::string(c.read_under) == "Units SI" ? "Units USCS" : "Units SI";
+            EXPECT_EQ(tarvo::Run.i_Error_Code, 192);
+            EXPECT_GE(
+                find_block(out.report,
+                           {"**** Input Data Error No. 92 ****", "",
+                            "Problem:  The " + std::string(c.refused) + " block was read under \"" +
+                                c.read_under + "\", which the line",
+                            "          \"" + in_force +
+                                "\" replaced: its values are read by the unit system "
+                                "in force.",
+                            "Solution: Name one unit system in the OPTIONS block, ahead of "
+                            "the other blocks."}),
+                0)
+                << testing::PrintToString(out.report);
         }
         TearDown();
     }

@@ -189,6 +189,44 @@ TEST_F(ErrorCode, SharedInputErrorBlocksGoToReportThenRuntime) {
          193,
          "INP00093",
          {"**** Input Data Error No. 93 ****", "The value 0.00000000 of layer thickness", "SOIL LAYERS"}},
+        {"unit system changed",
+         [] { Input_Error_Unit_System_Changed("SOIL MOVEMENTS", "Units USCS", "Units SI"); },
+         192,
+         "INP00092",
+         {"**** Input Data Error No. 92 ****\n\n"
+          "Problem:  The SOIL MOVEMENTS block was read under \"Units USCS\", which the line\n"
+          "          \"Units SI\" replaced: its values are read by the unit system in force.\n"
+          "Solution: Name one unit system in the OPTIONS block, ahead of the other blocks.\n"}},
+        // Two values beside each other never read as one number: the report's form writes
+        // 1000.4 as "1000." and 1000 as "1000.0000000000", a value at the largest sizes with
+        // eight digits. Values that already read apart keep the report's forms.
+        {"value beside another, across the form's change at 1000",
+         [] {
+             Input_Error_Unusable_Against("SECTIONS", "the core diameter of section 1", 1000.4,
+                                          "is larger than the inside diameter of its casing",
+                                          1000.0, "");
+         },
+         193,
+         "INP00093",
+         {"The value 1000.4 of the core diameter", "of its casing (1000.0).\n"}},
+        {"value beside another that reads apart",
+         [] {
+             Input_Error_Unusable_Against("SOIL LAYERS", "the top depth of layer 2", 999.6,
+                                          "lies above the bottom of layer 1", 1000.4,
+                                          ": the layers overlap");
+         },
+         193,
+         "INP00093",
+         {"The value 999.6000000000 of the top depth", "layer 1 (1000.): the layers overlap.\n"}},
+        {"value beside another, at the largest sizes",
+         [] {
+             Input_Error_Unusable_Against(
+                 "SECTIONS", "the core diameter of section 1", 1.7976931348623157e308,
+                 "is larger than the inside diameter of its casing", 1.7976931348623155e308, "");
+         },
+         193,
+         "INP00093",
+         {"The value 1.7976931348623157e+308 of", "(1.7976931348623155e+308).\n"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
