@@ -3,7 +3,8 @@
 // rotation with the head deflection held at zero, each solved with the full non-linear
 // iteration; the head deflection, slope, moment and shear of every converged case are
 // recorded for the stiffness report.
-// Reads FoundationStiffnessControl, Load_Case_Results of load case 1 (method 1) and the options;
+// Reads FoundationStiffnessControl, Load_Case_Results of load case 1 (method 1), the factored
+// loads of LRFD combination 1 in an LRFD run and the options;
 // writes rows 1..2N of the loading table, Num_Loads while the cases run, i_Kmatrix_Case,
 // K_Top*_of_Case (Results) and the converged flags (StiffnessMatrixResults).
 #include <cmath>
@@ -126,7 +127,9 @@ void Report_Not_A_Number(int32_t iteration) {
 }
 
 // Excessive deflection or the iteration limit: Runtime Error 45 when the counter reached the
-// limit, otherwise the case's loads are reported and no error is recorded.
+// limit. Otherwise the case's loads are reported and the run goes on without an error, but
+// with warning -357, so that the status and the warning summary say that the matrix was not
+// computed.
 void Report_Computational_Error(int32_t k, int32_t counter) {
     Write_Lines(ReportFile,
                 {"", "", "",
@@ -144,6 +147,7 @@ void Report_Computational_Error(int32_t k, int32_t counter) {
     const char d = decimal_symbol();
     Write_Lines(ReportFile, {"Shear Force = " + Format_Fixed(row.rd_LoadCondition1, 15, 2, d),
                              "Moment      = " + Format_Fixed(row.rd_LoadCondition2, 15, 2, d), ""});
+    Record_Warning(-357);
 }
 
 // Stiffness case k; false when the cases stop.
@@ -152,10 +156,15 @@ bool Run_Stiffness_Case(int32_t k) {
     RuntimeFile.line("Computing pile response for pile-head stiffness matrix case " + I0(k));
     Set_Row_Head_Condition(k);
     Set_Up_Case_Nodes(CaseLoads::Kept, Last_Movement_Case());
-    if (!Start_Case_Iteration(RockPrePass::VuggyOnly, /*first_pass=*/false)) return false;
+    // In an LRFD run every case is at combination 1's thrust, so it reads the bending stiffness
+    // at the level computed for combination 1, as combination 1 itself did.
+    const int32_t thrust_level = Thrust_Level_Of_Combination(1);
+    if (!Start_Case_Iteration(RockPrePass::VuggyOnly, /*first_pass=*/false, thrust_level))
+        return false;
 
     IterationRules rules;
     rules.excessive_after = 5;
+    rules.thrust_level = thrust_level;
     const CaseOutcome out = Iterate_Case(rules);
     switch (out.end) {
     case CaseEnd::Converged:
@@ -172,6 +181,23 @@ bool Run_Stiffness_Case(int32_t k) {
         return false;
     }
     return false;
+}
+
+// The shear, moment and thrust of load case 1 that the cases are built from: row 1 of the
+// loading table, or in an LRFD run the factored loads of combination 1 (its shear and axial
+// load resolved for batter), since an LRFD run fills no row and a LOADING block it reads is
+// not its loads.
+void Set_Load_Case_1_Of_Matrix(const PileHeadLoadingRow& row1) {
+    auto& c = FoundationStiffnessControl;
+    if (Options.b_UseLRFD) {
+        c.rd_Kmatrix_Case1_Condition1 = Loading.LRFD_Factored_Shear(1);
+        c.rd_Kmatrix_Case1_Condition2 = Loading.LRFD_Factored_Moment(1);
+        c.rd_Kmatrix_Case1_AxialThrust = Loading.LRFD_Factored_Axial(1);
+        return;
+    }
+    c.rd_Kmatrix_Case1_Condition1 = row1.rd_LoadCondition1;
+    c.rd_Kmatrix_Case1_Condition2 = row1.rd_LoadCondition2;
+    c.rd_Kmatrix_Case1_AxialThrust = row1.rd_AxialThrustForce;
 }
 
 } // namespace
@@ -205,21 +231,16 @@ void Compute_Pile_Head_Stiffness_Matrix() {
 }
 
 void Run_Pile_Head_Stiffness_Matrix() {
-    auto& c = FoundationStiffnessControl;
     PileHeadLoadingRow& row1 = Loading.PileHeadLoading(1);
     const PileHeadLoadingRow kept = row1;
-    c.rd_Kmatrix_Case1_Condition1 = kept.rd_LoadCondition1;
-    c.rd_Kmatrix_Case1_Condition2 = kept.rd_LoadCondition2;
-    c.rd_Kmatrix_Case1_AxialThrust = kept.rd_AxialThrustForce;
+    Set_Load_Case_1_Of_Matrix(kept);
     Write_Lines(RuntimeFile, {"", "Computing pile-head stiffness matrix components", ""});
     Options.b_Computing_Kmatrix = true;
     Compute_Pile_Head_Stiffness_Matrix();
     Report_Pile_Head_Stiffness_Matrix();
     Options.b_Computing_Kmatrix = false;
     row1 = kept;
-    c.rd_Kmatrix_Case1_Condition1 = kept.rd_LoadCondition1;
-    c.rd_Kmatrix_Case1_Condition2 = kept.rd_LoadCondition2;
-    c.rd_Kmatrix_Case1_AxialThrust = kept.rd_AxialThrustForce;
+    Set_Load_Case_1_Of_Matrix(kept);
 }
 
 } // namespace tarvo

@@ -48,28 +48,39 @@ void Report_Pile_Head_Stiffness_Matrix() {
                              std::string(19, ' ') + "Computed Pile-head Stiffness Matrix Values",
                              std::string(18, ' ') + "K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head",
                              dashes, ""});
+    // An LRFD run's load case 1 is its combination 1: its factored loads and thrust.
+    const bool lrfd = Options.b_UseLRFD;
+    const char* basis = nullptr;
     switch (method) {
     case 0:
-        Write_Lines(
-            ReportFile,
-            {"Computations are based on the pile-head loads defined in Load Case 1", "", "",
-             "The K[2,2] and K[3,2] stiffnesses are computed using the specified pile-head ",
-             "shear force and rotation (Type 2) pile-head condition. "});
+        basis = lrfd ? "Computations are based on the factored pile-head loads of Load "
+                       "Combination 1"
+                     : "Computations are based on the pile-head loads defined in Load Case 1";
         break;
     case 1:
+        basis = lrfd ? "Computations are based on the maximum displacements of Load "
+                       "Combination 1"
+                     : "Computations are based on the maximum displacements computed in Load "
+                       "Case 1";
+        break;
     case 2:
-        Write_Lines(
-            ReportFile,
-            {method == 1 ? "Computations are based on the maximum displacements computed "
-                           "in Load Case 1"
-                         : "Computations are based on input pile-head deflection and "
-                           "rotation values.",
-             "", "",
-             "The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ",
-             "and rotation (Type 5) pile-head condition. "});
+        basis = "Computations are based on input pile-head deflection and rotation values.";
         break;
     default:
         break;
+    }
+    if (basis != nullptr) {
+        ReportFile.line(basis);
+        if (lrfd)
+            ReportFile.line("The axial thrust is the factored axial force of Load Combination 1.");
+        Write_Lines(ReportFile,
+                    {"", "",
+                     method == 0 ? "The K[2,2] and K[3,2] stiffnesses are computed using the "
+                                   "specified pile-head "
+                                 : "The K[2,2] and K[3,2] stiffnesses are computed using the "
+                                   "specified deflection ",
+                     method == 0 ? "shear force and rotation (Type 2) pile-head condition. "
+                                 : "and rotation (Type 5) pile-head condition. "});
     }
 
     // Only pairs whose deflection case and rotation case both converged give terms.

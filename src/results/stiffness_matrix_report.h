@@ -5,8 +5,9 @@
 
 namespace tarvo {
 
-/// Reads FoundationStiffnessControl, K_Top*_of_Case (Results) and the converged flags; writes
-/// the K terms (StiffnessMatrixResults), the report section and the plot records.
+/// Reads FoundationStiffnessControl, K_Top*_of_Case (Results), the converged flags and the
+/// options (an LRFD run names combination 1 as load case 1); writes the K terms
+/// (StiffnessMatrixResults), the report section and the plot records.
 void Report_Pile_Head_Stiffness_Matrix();
 
 } // namespace tarvo

@@ -9,7 +9,6 @@
 
 #include "common/batter_slope.h"
 #include "common/constants.h"
-#include "common/loading.h"
 #include "common/nodes.h"
 #include "common/options.h"
 #include "common/pile_sections.h"
@@ -24,7 +23,6 @@
 #include "output/plot_catalogue.h"
 #include "output/report.h"
 #include "output/text_file.h"
-#include "pile/node_loads.h"
 #include "pile/pile_properties.h"
 #include "soil/py_pass.h"
 #include "soil/soil_properties.h"
@@ -244,9 +242,10 @@ bool PY_Usable_Y_Multiplier(double ym) {
 
 void Apply_Soil_Movement_Load(int32_t i) {
     if (!Options.b_UseSoilMovement_ONE && !Options.b_UseSoilMovement_ALL) return;
+    // The distributed load beside it is the one the case set at the node: its profile's load,
+    // or in an LRFD combination the factored load (no profile of LOADING acts there).
     Nodes.Load_at_Node(i) =
-        Nodes.SoilMovement_at_Node(i) * Nodes.Es_at_Node(i) +
-        fn_Distributed_Load_at_Depth_X(Nodes.Depth_at_Node(i), Loading.i_DistLoad_Profile);
+        Nodes.SoilMovement_at_Node(i) * Nodes.Es_at_Node(i) + Nodes.Dist_Load_at_Node(i);
 }
 
 void Compute_PY_Output_Curves() {

@@ -96,7 +96,8 @@ void Write_PY_Point(int32_t k, double y, double p, std::string_view name);
 /// linear criteria divides by it and would be infinite.
 bool PY_Usable_Y_Multiplier(double ym);
 
-/// With soil movement: the node load through the new secant spring.
+/// With soil movement: the node load through the new secant spring, plus the distributed load
+/// the case set at the node (Dist_Load_at_Node).
 void Apply_Soil_Movement_Load(int32_t i);
 
 } // namespace tarvo

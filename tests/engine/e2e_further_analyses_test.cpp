@@ -170,27 +170,56 @@ TEST(StiffnessMatrix, Method1WithoutASolutionOfLoadCase1ComputesNothing) {
     EXPECT_TRUE(contains(report, rule + "\n\n")) << report;
 }
 
-// A case stopped by excessive deflection records no error: the run ends normally, and the
-// report and plot file hold no pair of cases, not the values an earlier load case left.
-TEST(StiffnessMatrix, ExcessiveDeflectionStopsTheCasesWithoutAnErrorCode) {
-    RunFolder folder;
-    Input in;
-    in.options = {{"ComputeKmatrix NO", "ComputeKmatrix YES"}};
-    in.run.deflection_limit = "1.0";
-    // Soft clay: a pile head pushed 3 in does not converge within five iterations.
-    in.soil = "1 0.0 60.0\n50.0 300.0 0.02\n50.0 300.0 0.02\n";
-    in.loading = "1\n1 1 1000.0 0.0 0.0 1\n";
-    in.blocks = "FOUNDATION STIFFNESS\n2\n1\n1\n3.0\n0.01\n";
-    EXPECT_EQ(run_input(elastic_input(in)), 0);
-    EXPECT_EQ(plot_values("plot.txt", "Line 14:"), std::vector<double>{0.0});
-    EXPECT_TRUE(plot_records("plot.txt", "Line 15:").empty());
-    const std::string report = read_file("out.txt");
-    EXPECT_TRUE(contains(report, "\n\n\n\nA computational error occurred when computing the "
-                                 "pile-head stiffness matrix\n\nLoading step = 1\nIteration "
-                                 "Count = 6\n\nShear Force =            3.00\nMoment      = "
-                                 "           0.00\n"))
-        << report;
-    EXPECT_FALSE(contains(read_file("run.txt"), "stiffness matrix case 2"));
+// A case stopped by excessive deflection records no error: the run goes on (the push-over still
+// runs) with warning -357, which gives the status and the summary. The report and plot file hold
+// no pair of cases, not the values an earlier load case left. The stiffness-matrix example with
+// a 5 kip case 1 and imposed displacements (method 2), 10 points rising arithmetically to 1.0 in:
+// with a deflection limit of 0.5 in the fifth case (0.5 in) stops the series after iteration 6;
+// with the limit raised every case runs.
+TEST(StiffnessMatrix, ExcessiveDeflectionStopsTheCasesWithWarning357) {
+    std::string input = read_file(
+        (std::filesystem::path(TARVO_EXAMPLES) / "pile_head_stiffness_matrix.dat").string());
+    const std::string example_loads =
+        "LOADING\n1\n1 1 20000.0 500000.0 0.0 1\nFOUNDATION STIFFNESS\n0\n10\n0\n";
+    ASSERT_TRUE(contains(input, example_loads));
+    input = replaced(input, example_loads,
+                     "LOADING\n1\n1 1 5000.0 0.0 0.0 1\nFOUNDATION STIFFNESS\n2\n10\n1\n1.0\n0.01\n"
+                     "PILE PUSHOVER ANALYSIS DATA\n0\n1\n2\n0.4\n0.1\n0.0\n");
+    input = replaced(input, "ComputePushover NO", "ComputePushover YES");
+    const std::string summary =
+        "The following warning was reported 1 times\n\n\n**** Warning ****\n\n"
+        "The pile-head stiffness matrix was not computed because the pile-head deflection\n"
+        "of a stiffness matrix case passed the maximum deflection limit. The cases after\n"
+        "it were not run, and the stiffness tables hold only the load steps before it.\n"
+        "Please specify a smaller largest pile-head deflection or load for the stiffness\n"
+        "matrix, or a larger maximum deflection limit, and repeat the analysis.\n\n";
+    const struct {
+        const char* limit;
+        int32_t status;
+        double pairs;
+    } rows[] = {{"0.5", -357, 0}, {"100.0", 0, 10}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.limit);
+        RunFolder folder;
+        EXPECT_EQ(run_input(replaced(input, "MaxDeflectionLimit\n100.0\n",
+                                     "MaxDeflectionLimit\n" + std::string(row.limit) + "\n")),
+                  row.status);
+        EXPECT_EQ(plot_values("plot.txt", "Line 14:"), std::vector<double>{row.pairs});
+        EXPECT_EQ(plot_records("plot.txt", "Line 15:").size(), static_cast<std::size_t>(row.pairs));
+        EXPECT_EQ(plot_values("plot.txt", "Line 16:").front(), 2.0); // the push-over ran
+        const std::string report = read_file("out.txt");
+        const std::string block = "\n\n\n\nA computational error occurred when computing the "
+                                  "pile-head stiffness matrix\n\nLoading step = 5\nIteration "
+                                  "Count = 6\n\nShear Force =            0.50\nMoment      = "
+                                  "           0.00\n";
+        EXPECT_EQ(contains(report, block), row.status != 0) << report;
+        EXPECT_EQ(contains(report, summary + "\nThe analysis ended normally. \n"), row.status != 0);
+        EXPECT_EQ(contains(report, "Summary of Warning Messages"), row.status != 0);
+        const std::string runtime = read_file("run.txt");
+        EXPECT_EQ(contains(runtime, "stiffness matrix case 6\n"), row.status == 0);
+        EXPECT_EQ(contains(runtime, "The analysis ended with one or more warning messages."),
+                  row.status != 0);
+    }
 }
 
 TEST(StiffnessMatrix, IterationLimitIsRuntimeError45AndLaterAnalysesWriteZeroRecords) {
