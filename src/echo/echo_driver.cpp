@@ -5,6 +5,7 @@
 // Sections, SoilProfile, PYModifierTable and the control data; sets SectionWork.PI.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "common/analysis_control.h"
 #include "common/constants.h"
@@ -54,9 +55,9 @@ void Check_Number_Of_Cycles() {
 }
 
 // The control data of each further analysis asked for: a head condition, method or
-// distribution that the analysis does not handle (Input Data Error 92), and fewer than two
-// buckling trials, whose thrust step divides by their number less one (93). False after the
-// first that fails.
+// distribution that the analysis does not handle (Input Data Error 92), a largest pile-head
+// deflection or rotation of 0 for the stiffness matrix (93), and fewer than two buckling trials,
+// whose thrust step divides by their number less one (93). False after the first that fails.
 bool Further_Analysis_Checks() {
     const auto& k = FoundationStiffnessControl;
     const auto& p = PushoverControl;
@@ -82,6 +83,20 @@ bool Further_Analysis_Checks() {
         if (c.asked && (c.value < 0 || c.value > c.last)) {
             Input_Error_Type_Code(c.what, c.value);
             return false;
+        }
+    }
+    // Method 2 raises the head deflection, and then the rotation, in N steps to the given
+    // largest value; with a largest value of 0 no case of the series imposes any, and each
+    // stiffness of its table would be 0 divided by 0.
+    if (Options.b_ComputeKmatrix && k.i_Kmatrix_Method == 2) {
+        const std::pair<const char*, double> largest[] = {
+            {"the largest pile-head deflection", k.rd_Kmatrix_Max_Deflection},
+            {"the largest pile-head rotation", k.rd_Kmatrix_Max_Rotation}};
+        for (const auto& [item, value] : largest) {
+            if (value == 0.0) {
+                Input_Error_Unusable("FOUNDATION STIFFNESS", item, value);
+                return false;
+            }
         }
     }
     if (Options.b_ComputePileBuckling && b.Num_Buckling_Loads < 2) {

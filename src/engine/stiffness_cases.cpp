@@ -129,7 +129,8 @@ void Report_Not_A_Number(int32_t iteration) {
 // Excessive deflection or the iteration limit: Runtime Error 45 when the counter reached the
 // limit. Otherwise the case's loads are reported and the run goes on without an error, but
 // with warning -357, so that the status and the warning summary say that the matrix was not
-// computed.
+// computed. Only a case of the first series can stop so (the second holds the head deflection
+// at 0), before any rotation case ran: no pair of cases is left for the tables.
 void Report_Computational_Error(int32_t k, int32_t counter) {
     Write_Lines(ReportFile,
                 {"", "", "",
@@ -219,7 +220,18 @@ void Compute_Pile_Head_Stiffness_Matrix() {
         RuntimeFile.line("Stiffness matrix not computed: load case 1 has no solution.");
         return;
     }
-    if (n < 1 || !Write_Stiffness_Rows(n)) return;
+    if (n < 1) return;
+    // A series rising to a largest value of 0 imposes no deflection or no rotation at all, and
+    // every term of its table would be 0 over 0. Method 2 takes its values from the input,
+    // which refuses a 0 before any analysis; method 1 learns them only from load case 1.
+    if (c.i_Kmatrix_Method == 1 &&
+        (Results.TopY_of_Case(1) == 0.0 || Results.Rotation_of_Case(1) == 0.0)) {
+        RuntimeFile.line(
+            "Stiffness matrix not computed: load case 1 has no pile-head deflection or rotation.");
+        Record_Warning(-358);
+        return;
+    }
+    if (!Write_Stiffness_Rows(n)) return;
 
     const int32_t saved_loads = Loading.Num_Loads;
     Loading.Num_Loads = 2 * n;

@@ -185,6 +185,8 @@ void Read_Input_Data() {
     if (error_set()) return;
     Check_Load_Types_After_End();
     if (error_set()) return;
+    Check_Movement_Profiles_After_End();
+    if (error_set()) return;
     // LRFD runs take the list that the echo of the LRFD loads builds; a run for bending
     // stiffness only writes no such echo and takes its AXIAL THRUST LOADING list, LRFD or not.
     // A run with input interaction thrusts gets the conventional list too, so that no run

@@ -4,7 +4,8 @@
 // Reads the options of the distributed loads and soil movements and IUNITS (a profile read before
 // the unit system is named, or under another than the one in force at "END", is refused after
 // "END" while the run uses it); writes the load table, the profiles and the LRFD load tables of
-// `Loading`. After "END", the load types of a conventional run are checked.
+// `Loading`. After "END", the load types of a conventional run are checked, and an LRFD run
+// under "UseSoilMovement ALL" needs a profile for each combination.
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -144,6 +145,26 @@ void Check_Load_Types_After_End() {
             return;
         }
     }
+}
+
+void Check_Movement_Profiles_After_End() {
+    // Under "UseSoilMovement ALL" combination k of an LRFD run takes profile k, and SOIL
+    // MOVEMENTS reads one profile for each LOADING case read before it: a combination beyond
+    // them would run without the movement the options ask for.
+    if (!Options.b_UseLRFD || !Options.b_UseSoilMovement_ALL ||
+        Options.i_Analysis_Type == Constants.i_Analysis_Type_EIOnly)
+        return;
+    const int32_t combinations = std::clamp(Loading.Num_LRFD_Combinations, 0, kMaxLoadCases);
+    int32_t profiles = 0; // the profiles 1, 2, ... read by this run (each of 2 points or more)
+    while (profiles < combinations && Loading.Num_SoilMovement_Points(profiles + 1) >= 2)
+        ++profiles;
+    if (profiles >= combinations) return;
+    Input_Error_Unusable_Count_Against(
+        "SOIL MOVEMENTS", "the number of soil-movement profiles", profiles,
+        "is less than the number of LRFD load combinations", Loading.Num_LRFD_Combinations,
+        ": combination k takes profile k",
+        {"Solution: Give one profile for each load combination: SOIL MOVEMENTS reads one",
+         "          for each load case of the LOADING block read before it."});
 }
 
 void Read_LRFD_Loads() {

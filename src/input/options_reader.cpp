@@ -1,7 +1,8 @@
 // Read_Options: the OPTIONS block, from the line after "OPTIONS" to "END OPTIONS", and the
 // limits of the options that bound the run (pile increments, iterations, deflection limit,
 // convergence tolerance), tested when their line is read and again after "END" when the file
-// did not name them. Writes Options (and the p-y modifier count); error blocks go to the
+// did not name them, or, for the tolerance, named it under another unit system than the one
+// then in force. Writes Options (and the p-y modifier count); error blocks go to the
 // report and runtime message files.
 #include "common/constants.h"
 #include "common/options.h"
@@ -88,6 +89,9 @@ bool seen_increments = false;
 bool seen_iterations = false;
 bool seen_deflection_limit = false;
 bool seen_tolerance = false;
+// The unit system in force when the tolerance line was read (0 before any Units line): its
+// limits are those of the unit system, and the run is in the one in force at "END".
+int32_t tolerance_read_under = 0;
 
 void Check_Pile_Increments() {
     const int32_t n = O.Num_Pile_Increments;
@@ -202,6 +206,7 @@ void Handle_Option_Line(const std::string& line) {
         if (Read_Values({O.rd_MaxDeflectionLimit})) Check_Deflection_Limit();
     } else if (Line_Is(line, "ConvergenceTolerance")) {
         seen_tolerance = true;
+        tolerance_read_under = O.IUNITS;
         if (Read_Values({O.rd_ConvergenceTolerance})) Check_Convergence_Tolerance();
     } else if (Line_Is(line, "PrintSummaryOnly NO")) {
         O.b_PrintSummaryOnly = false;
@@ -227,6 +232,7 @@ void Read_Options() {
 
 void Clear_Option_Lines_Seen() {
     seen_increments = seen_iterations = seen_deflection_limit = seen_tolerance = false;
+    tolerance_read_under = 0;
 }
 
 void Check_Option_Limits_After_End() {
@@ -235,7 +241,11 @@ void Check_Option_Limits_After_End() {
     if (!seen_increments) Check_Pile_Increments();
     if (!error_set() && !seen_iterations) Check_Iterations_Limit();
     if (!error_set() && !seen_deflection_limit) Check_Deflection_Limit();
-    if (!error_set() && !seen_tolerance) Check_Convergence_Tolerance();
+    // A tolerance read before the Units line, or under one that a later line replaced, had the
+    // limits of no unit system or of the other one; the iterations compare it with
+    // deflections in the unit system in force now.
+    if (!error_set() && (!seen_tolerance || tolerance_read_under != O.IUNITS))
+        Check_Convergence_Tolerance();
 }
 
 } // namespace tarvo

@@ -42,11 +42,15 @@ void Note_Read_By_Units(ReadByUnits what, int32_t profile = 0);
 /// Forget which limit options the file has named (start of every read).
 void Clear_Option_Lines_Seen();
 /// After "END": test the limit options that the file did not name, with the values in force,
-/// as their option lines would have (a pile analysis only).
+/// as their option lines would have, and the convergence tolerance again when it was read
+/// before any Units line or under another than the one in force (a pile analysis only).
 void Check_Option_Limits_After_End();
 /// After "END": in a conventional pile analysis (with or without non-linear bending stiffness),
 /// the load type of every load case must be one of the five pile-head conditions (a thrust
 /// block may have set the case count after LOADING, or stand without it).
 void Check_Load_Types_After_End();
+/// After "END": an LRFD pile analysis under "UseSoilMovement ALL" needs one soil-movement
+/// profile for each load combination (Input Data Error 93 naming both counts).
+void Check_Movement_Profiles_After_End();
 
 } // namespace tarvo

@@ -155,9 +155,18 @@ const std::vector<WarningText>& warning_catalogue() {
          {"", "**** Warning ****", "",
           "The pile-head stiffness matrix was not computed because the pile-head deflection",
           "of a stiffness matrix case passed the maximum deflection limit. The cases after",
-          "it were not run, and the stiffness tables hold only the load steps before it.",
+          "it were not run, and the stiffness matrix tables are empty.",
           "Please specify a smaller largest pile-head deflection or load for the stiffness",
           "matrix, or a larger maximum deflection limit, and repeat the analysis.", ""}},
+        {-358,
+         {"", "**** Warning ****", "",
+          "The pile-head stiffness matrix was not computed because load case 1 (load",
+          "combination 1 of an LRFD analysis) has no pile-head deflection or no pile-head",
+          "rotation, the largest values of the stiffness matrix cases: their stiffnesses",
+          "would be zero divided by zero. The stiffness matrix tables are empty.",
+          "Please give load case 1 a load that both deflects and rotates the pile head, or",
+          "specify the largest pile-head deflection and rotation in FOUNDATION STIFFNESS",
+          "(method 2), and repeat the analysis.", ""}},
         {-400,
          {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
           "This warning message is provided to alert the user that one or more of ",
@@ -336,9 +345,11 @@ std::string tag_of(int number) {
 /// Write an input data error block in the reader's form (an empty line, the header, an empty
 /// line, the Problem and Solution lines, an empty line), to the output report file and then to
 /// the runtime message file, and record the code 100 + number.
-void input_error_block(int number, std::initializer_list<std::string_view> text) {
+void input_error_block(int number, std::initializer_list<std::string_view> text,
+                       std::initializer_list<std::string_view> more = {}) {
     std::vector<std::string> block = {"", header_line(number), ""};
     block.insert(block.end(), text.begin(), text.end());
+    block.insert(block.end(), more.begin(), more.end());
     block.emplace_back();
     Write_Message_Both(block, /*report_first=*/true);
     Set_Error_Code(tag_of(number), 100 + number);
@@ -533,12 +544,16 @@ void Input_Error_Unit_System_Changed(std::string_view block, std::string_view re
 
 namespace {
 
+std::string unusable_problem(std::string_view block, std::string_view item,
+                             const std::string& value) {
+    return "Problem:  The value " + value + " of " + std::string(item) + " in " +
+           std::string(block);
+}
+
 void unusable_block(std::string_view block, std::string_view item, const std::string& value,
                     const std::string& why = "cannot be used by the analysis.") {
-    const std::string problem =
-        "Problem:  The value " + value + " of " + std::string(item) + " in " + std::string(block);
-    input_error_block(
-        93, {problem, "          " + why, "Solution: Correct this value in the input data."});
+    input_error_block(93, {unusable_problem(block, item, value), "          " + why,
+                           "Solution: Correct this value in the input data."});
 }
 
 } // namespace
@@ -576,6 +591,16 @@ void Input_Error_Unusable_Against(std::string_view block, std::string_view item,
     }
     unusable_block(block, item, value_shown,
                    std::string(relation) + " (" + other_shown + ")" + std::string(after) + ".");
+}
+
+void Input_Error_Unusable_Count_Against(std::string_view block, std::string_view item,
+                                        long long count, std::string_view relation, long long other,
+                                        std::string_view after,
+                                        std::initializer_list<std::string_view> solution) {
+    const std::string why = "          " + std::string(relation) + " (" +
+                            Format_Integer_Minimal(other) + ")" + std::string(after) + ".";
+    input_error_block(93, {unusable_problem(block, item, Format_Integer_Minimal(count)), why},
+                      solution);
 }
 
 } // namespace tarvo

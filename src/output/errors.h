@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "common/run_state.h"
@@ -75,5 +76,12 @@ void Input_Error_Unusable_Count(std::string_view block, std::string_view item, l
 /// that tell them apart.
 void Input_Error_Unusable_Against(std::string_view block, std::string_view item, double value,
                                   std::string_view relation, double other, std::string_view after);
+/// Input Data Error 93 for a count that cannot be used beside another count of the input: the
+/// second problem line is `relation`, the other count in brackets and `after`; the solution
+/// lines are `solution` (the first begins "Solution: ").
+void Input_Error_Unusable_Count_Against(std::string_view block, std::string_view item,
+                                        long long count, std::string_view relation, long long other,
+                                        std::string_view after,
+                                        std::initializer_list<std::string_view> solution);
 
 } // namespace tarvo

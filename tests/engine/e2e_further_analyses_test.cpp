@@ -5,6 +5,7 @@
 // matrix, push-over, pile-head deflection against pile length, buckling; their failure paths,
 // and the input checks and count limits of their control data.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -170,6 +171,93 @@ TEST(StiffnessMatrix, Method1WithoutASolutionOfLoadCase1ComputesNothing) {
     EXPECT_TRUE(contains(report, rule + "\n\n")) << report;
 }
 
+// With a largest pile-head deflection or rotation of 0, a series imposes none in any case, and
+// each stiffness of its table would be 0 over 0. Method 2 is given them: a 0 is refused before
+// any analysis, the first of the two named. Method 1 takes them from load case 1, known only
+// after it ran: an axial load alone, an imposed deflection with the head held at slope 0, or a
+// head held at deflection 0 leaves the matrix not computed, with warning -358 in the summary
+// and the status, and the tables and plot records empty.
+TEST(StiffnessMatrix, ALargestDeflectionOrRotationOf0GivesNoTermOfNotANumber) {
+    // No value written as not a number or infinite ("Inf", not the word "Information").
+    const auto finite_only = [](const std::string& file) {
+        const std::string text = read_file(file);
+        for (std::size_t at = text.find("Inf"); at != std::string::npos;
+             at = text.find("Inf", at + 1))
+            if (at + 3 == text.size() || !std::islower(static_cast<unsigned char>(text[at + 3])))
+                return false;
+        return !contains(text, "Not-a-Num") && !contains(text, "NaN");
+    };
+    const struct {
+        const char* what;
+        const char* item; // the item named
+        const char* block;
+    } refused[] = {
+        {"deflection 0", "deflection", "FOUNDATION STIFFNESS\n2\n3\n1\n0.0\n0.001\n"},
+        {"rotation 0", "rotation", "FOUNDATION STIFFNESS\n2\n3\n1\n0.5\n0.0\n"},
+        {"both 0", "deflection", "FOUNDATION STIFFNESS\n2\n3\n1\n0.0\n0.0\n"},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.what);
+        RunFolder folder;
+        Input in;
+        in.options = {{"ComputeKmatrix NO", "ComputeKmatrix YES"}};
+        in.blocks = row.block;
+        EXPECT_EQ(run_input(elastic_input(in)), 193);
+        const std::string message = "**** Input Data Error No. 93 ****\n\nProblem:  The value "
+                                    "0.00000000 of the largest pile-head " +
+                                    std::string(row.item) +
+                                    " in FOUNDATION STIFFNESS\n          cannot be used by the "
+                                    "analysis.\n";
+        EXPECT_TRUE(contains(read_file("out.txt"), message)) << read_file("out.txt");
+        EXPECT_TRUE(contains(read_file("run.txt"), message));
+        EXPECT_FALSE(contains(read_file("run.txt"), "Computing"));
+        // Without the stiffness matrix the block is not used.
+        in.options.clear();
+        EXPECT_EQ(run_input(elastic_input(in)), 0);
+    }
+
+    const std::string warning =
+        "The following warning was reported 1 times\n\n\n**** Warning ****\n\n"
+        "The pile-head stiffness matrix was not computed because load case 1 (load\n"
+        "combination 1 of an LRFD analysis) has no pile-head deflection or no pile-head\n"
+        "rotation, the largest values of the stiffness matrix cases: their stiffnesses\n"
+        "would be zero divided by zero. The stiffness matrix tables are empty.\n"
+        "Please give load case 1 a load that both deflects and rotates the pile head, or\n"
+        "specify the largest pile-head deflection and rotation in FOUNDATION STIFFNESS\n"
+        "(method 2), and repeat the analysis.\n\n";
+    const std::string rule =
+        "  -----------  -----------  -----------  -----------  -----------  -----------\n";
+    const struct {
+        const char* what;
+        const char* load_case_1;
+    } not_computed[] = {
+        {"axial load alone", "1\n1 1 0.0 0.0 50000.0 1\n"},
+        {"deflection 0.5 in at slope 0", "1\n1 5 0.5 0.0 0.0 1\n"},
+        {"deflection 0 under a moment", "1\n1 4 0.0 1000000.0 0.0 1\n"},
+    };
+    for (const auto& row : not_computed) {
+        SCOPED_TRACE(row.what);
+        RunFolder folder;
+        Input in;
+        in.options = {{"ComputeKmatrix NO", "ComputeKmatrix YES"}};
+        in.loading = row.load_case_1;
+        in.blocks = "FOUNDATION STIFFNESS\n1\n3\n1\n";
+        EXPECT_EQ(run_input(elastic_input(in)), -358);
+        const std::string report = read_file("out.txt");
+        EXPECT_TRUE(contains(report, warning + "\nThe analysis ended normally. \n")) << report;
+        EXPECT_TRUE(contains(report, rule + "\nThe K[2,3] and K[3,3] stiffnesses")) << report;
+        EXPECT_TRUE(contains(report, rule + "\n\n")) << report;
+        EXPECT_EQ(plot_values("plot.txt", "Line 14:"), std::vector<double>{0.0});
+        EXPECT_TRUE(plot_records("plot.txt", "Line 15:").empty());
+        EXPECT_TRUE(finite_only("out.txt") && finite_only("plot.txt"));
+        const std::string runtime = read_file("run.txt");
+        EXPECT_TRUE(contains(runtime, "\nStiffness matrix not computed: load case 1 has no "
+                                      "pile-head deflection or rotation.\n"));
+        EXPECT_FALSE(contains(runtime, "stiffness matrix case"));
+        EXPECT_TRUE(contains(runtime, "The analysis ended with one or more warning messages."));
+    }
+}
+
 // A case stopped by excessive deflection records no error: the run goes on (the push-over still
 // runs) with warning -357, which gives the status and the summary. The report and plot file hold
 // no pair of cases, not the values an earlier load case left. The stiffness-matrix example with
@@ -190,7 +278,7 @@ TEST(StiffnessMatrix, ExcessiveDeflectionStopsTheCasesWithWarning357) {
         "The following warning was reported 1 times\n\n\n**** Warning ****\n\n"
         "The pile-head stiffness matrix was not computed because the pile-head deflection\n"
         "of a stiffness matrix case passed the maximum deflection limit. The cases after\n"
-        "it were not run, and the stiffness tables hold only the load steps before it.\n"
+        "it were not run, and the stiffness matrix tables are empty.\n"
         "Please specify a smaller largest pile-head deflection or load for the stiffness\n"
         "matrix, or a larger maximum deflection limit, and repeat the analysis.\n\n";
     const struct {
@@ -213,6 +301,11 @@ TEST(StiffnessMatrix, ExcessiveDeflectionStopsTheCasesWithWarning357) {
                                   "Count = 6\n\nShear Force =            0.50\nMoment      = "
                                   "           0.00\n";
         EXPECT_EQ(contains(report, block), row.status != 0) << report;
+        // The tables are empty, as the warning says: the stop came in the first series.
+        const std::string rule =
+            "  -----------  -----------  -----------  -----------  -----------  -----------\n";
+        EXPECT_EQ(contains(report, rule + "\nThe K[2,3] and K[3,3] stiffnesses"), row.status != 0);
+        EXPECT_EQ(contains(report, rule + "\n\n"), row.status != 0);
         EXPECT_EQ(contains(report, summary + "\nThe analysis ended normally. \n"), row.status != 0);
         EXPECT_EQ(contains(report, "Summary of Warning Messages"), row.status != 0);
         const std::string runtime = read_file("run.txt");

@@ -338,6 +338,50 @@ TEST(InputRefusals, ACoreAsWideAsTheCasingsInsideRunsAndAWiderOneIsRefused) {
     });
 }
 
+// The convergence tolerance is compared with deflections in the unit system in force at END, so
+// it has that system's limits wherever its line stands: read under "Units USCS", or before any
+// Units line, and followed by "Units SI", 0.05 is refused as it is under "Units SI" alone (above
+// 0.00254 m), and 1E-21 read under SI and followed by USCS as under USCS (below 1E-20 in). A
+// tolerance within the limits of the unit system in force runs as if it followed its Units line.
+TEST(InputRefusals, TheToleranceHasTheLimitsOfTheUnitSystemInForceAtEnd) {
+    // The elastic pile in an elastic subgrade, under a head shear of 10 (lb or kN).
+    const std::string blocks = kElasticPile +
+                               "SOIL LAYERS\n1\n16 0.0 60.0\n62.4 100.0\n62.4 100.0\n" +
+                               "LOADING\n1\n1 1 10.0 0.0 0.0 1\n";
+    const auto options = [](const char* tolerance, const char* units, const char* then) {
+        std::string o = options_block({.tolerance = tolerance});
+        o = units == nullptr ? replaced(o, "Units USCS\n", "")
+                             : replaced(o, "Units USCS\n", "Units " + std::string(units) + "\n");
+        return o + "OPTIONS\nUnits " + then + "\nEND OPTIONS\n";
+    };
+    const std::string e68 =
+        "Input value of convergence tolerance too large (more than 2.54E-3 meters). \n"
+        "The recommended value for convergence tolerance is 2.54E-7 meters.\n";
+    const std::string e65 =
+        "Input value for convergence tolerance is too small (less than 1E-10 inches).\n"
+        "The recommended value for convergence tolerance is 0.00001 inches.\n";
+    Expect_Rows({
+        {"0.05 under Units SI", pile_run(blocks, options("0.05", "SI", "SI")), 168, e68},
+        {"0.05 under Units USCS, then Units SI", pile_run(blocks, options("0.05", "USCS", "SI")),
+         168, e68},
+        {"0.05 before any Units line, then Units SI",
+         pile_run(blocks, options("0.05", nullptr, "SI")), 168, e68},
+        {"0.05 under Units USCS twice", pile_run(blocks, options("0.05", "USCS", "USCS")), 0, ""},
+        {"1E-21 under Units SI, then Units USCS", pile_run(blocks, options("1E-21", "SI", "USCS")),
+         165, e65},
+        {"2.54E-7 under Units USCS, then Units SI",
+         pile_run(blocks, options("2.54E-7", "USCS", "SI")), 0, ""},
+    });
+    // The accepted tolerance gives the results it gives after "Units SI".
+    RunFolder folder;
+    ASSERT_EQ(run_input(pile_run(blocks, options("2.54E-7", "SI", "SI"))), 0);
+    const std::string after_units = read_file("plot.txt");
+    ASSERT_EQ(run_input(pile_run(blocks, options("2.54E-7", "USCS", "SI"))), 0);
+    EXPECT_EQ(read_file("plot.txt"), after_units);
+    ASSERT_EQ(run_input(pile_run(blocks, options("2.54E-7", nullptr, "SI"))), 0);
+    EXPECT_EQ(read_file("plot.txt"), after_units);
+}
+
 // Sand 0-10 ft, frozen soil 10-20 ft (no p-y routine), sand 20-60 ft; p-y curves asked at 5, 15
 // and 30 ft. The frozen-soil depth gets no curve: on level ground one curve per sand depth (2),
 // on a slope the sand curves of both directions (2 x 2 = 4).

@@ -125,6 +125,76 @@ TEST(LRFDSoilMovement, TheFactoredDistributedLoadActsBesideTheMovement) {
     EXPECT_GT(moved.head[1], 2.0 * lrfd.head[1]);
 }
 
+// Under "UseSoilMovement ALL" combination k takes profile k, and SOIL MOVEMENTS reads one profile
+// for each LOADING case read before it. Three combinations of the same dead load (a head shear
+// of 10,000 lb) with movements of 2, 1 and 3 in at the head: each combination gives what the
+// run of its profile under "UseSoilMovement ONE" gives. With two LOADING cases, or none, the
+// third combination, or every one, would run without the movement the options ask for: refused
+// after END, before any analysis or echo, naming the block and both counts.
+TEST(LRFDSoilMovement, EachCombinationNeedsItsProfileUnderAll) {
+    const std::vector<std::string> profiles = {kTwoInches, "2\n1 0.0 1.0\n2 20.0 0.0\n",
+                                               "2\n1 0.0 3.0\n2 20.0 0.0\n"};
+    const std::string combinations = "LRFD LOADS\n1\n1 1 10000.0 0.0 0.0 0\n"
+                                     "LRFD FACTORS AND CASES\n3\n"
+                                     "1 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nFirst\n"
+                                     "2 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nSecond\n"
+                                     "3 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nThird\n";
+    const auto input = [&](const char* movement_option, int32_t cases, std::string movements) {
+        std::string loading;
+        if (cases > 0) {
+            loading = "LOADING\n" + std::to_string(cases) + "\n";
+            for (int32_t k = 1; k <= cases; ++k)
+                loading += std::to_string(k) + " 1 40000.0 0.0 0.0 1\n";
+        }
+        return "TARVOP10\n" + title_block("Steel pipe in soft clay, a movement per combination") +
+               Options_With(
+                   {{"UseLRFD NO", "UseLRFD YES"}, {"UseSoilMovement NO", movement_option}}) +
+               kPile + combinations + loading + "SOIL MOVEMENTS\n" + movements + "END\n";
+    };
+    RunFolder folder;
+    ASSERT_EQ(run_input(input("UseSoilMovement ALL", 3, profiles[0] + profiles[1] + profiles[2])),
+              0)
+        << read_file("out.txt");
+    const std::vector<std::vector<double>> heads = plot_records("plot.txt", "Line 13:");
+    ASSERT_EQ(heads.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k + 1);
+        ASSERT_EQ(run_input(input("UseSoilMovement ONE", 0, profiles[k])), 0);
+        const std::vector<std::vector<double>> one = plot_records("plot.txt", "Line 13:");
+        ASSERT_EQ(one.size(), 3u);
+        EXPECT_EQ(heads[k], one[k]);
+    }
+    // The movements differ, and so do the combinations: 1 in < 2 in < 3 in at the head.
+    EXPECT_LT(heads[1][1], heads[0][1]);
+    EXPECT_LT(heads[0][1], heads[2][1]);
+
+    const auto refusal = [](int32_t profiles_read) {
+        return "\n**** Input Data Error No. 93 ****\n\n"
+               "Problem:  The value " +
+               std::to_string(profiles_read) +
+               " of the number of soil-movement profiles in SOIL MOVEMENTS\n"
+               "          is less than the number of LRFD load combinations (3): combination k "
+               "takes profile k.\n"
+               "Solution: Give one profile for each load combination: SOIL MOVEMENTS reads one\n"
+               "          for each load case of the LOADING block read before it.\n\n";
+    };
+    const struct {
+        const char* what;
+        int32_t cases;
+    } refused[] = {{"two LOADING cases", 2}, {"no LOADING block", 0}};
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.what);
+        std::string movements;
+        for (int32_t k = 0; k < row.cases; ++k) movements += profiles[static_cast<std::size_t>(k)];
+        EXPECT_EQ(run_input(input("UseSoilMovement ALL", row.cases, movements)), 193);
+        const std::string report = read_file("out.txt");
+        EXPECT_TRUE(contains(report, refusal(row.cases))) << report;
+        EXPECT_TRUE(contains(read_file("run.txt"), refusal(row.cases)));
+        EXPECT_FALSE(contains(report, "Lateral Soil Movements")) << report;
+        EXPECT_FALSE(contains(read_file("run.txt"), "Computing"));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Stiffness matrix
 
