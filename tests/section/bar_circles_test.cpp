@@ -3,7 +3,6 @@
 // symmetric about mid-depth without a first moment of area or a moment under a uniform strain,
 // and square prestressed piles whose moment-curvature curves run through the origin.
 #include <cmath>
-#include <vector>
 
 #include "section/bar_placement.h"
 #include "section/section_driver.h"
