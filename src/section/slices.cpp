@@ -32,10 +32,11 @@ struct SliceRange {
     int32_t bottom = 0;
 };
 
-// A circle of diameter d whose range of slices runs from the ordinate Yt down to Yt - depth
-// (its own diameter, or a bar's nominal diameter), spread over those slices in Segment_Work.
-// The parts add up to `whole` exactly.
-SliceRange Distribute_Circle(double d, double Yt, double depth, double whole) {
+// A circle of diameter d whose top lies at the ordinate top, spread in Segment_Work over the
+// slices from the ordinate Yt down to Yt - depth (for a bar, those of its nominal diameter). A
+// part of the circle beyond that range counts in the first or the last slice of the range, so
+// the parts add up to `whole` exactly.
+SliceRange Distribute_Circle_Over(double d, double top, double Yt, double depth, double whole) {
     auto& w = SectionWork;
     auto& sw = w.Segment_Work;
     sw.fill(0.0);
@@ -45,10 +46,15 @@ SliceRange Distribute_Circle(double d, double Yt, double depth, double whole) {
         return r;
     }
     for (int32_t k = r.top; k <= r.bottom - 1; ++k)
-        sw(k) = fn_Circular_Segment_Area(d, Yt - w.SliceY(k + 1));
+        sw(k) = fn_Circular_Segment_Area(d, top - w.SliceY(k + 1));
     sw(r.bottom) = whole;
     for (int32_t k = r.bottom; k >= r.top + 1; --k) sw(k) -= sw(k - 1);
     return r;
+}
+
+// A circle of diameter d whose top lies at the ordinate Yt, over the slices of its own extent.
+SliceRange Distribute_Circle(double d, double Yt, double whole) {
+    return Distribute_Circle_Over(d, Yt, Yt, d, whole);
 }
 
 // The slices that a distributed circle touches, in ascending order.
@@ -163,12 +169,16 @@ void Compute_Rebar_Slice_Areas() {
                         Format_Integer_Minimal(kMaxSectionBars) + " bars)");
         bars = kMaxSectionBars; // the tables hold no more
     }
+    // Each bar is a circle of its own area centred on the bar, over the slices that its nominal
+    // diameter spans. Centred, so that bars placed symmetrically about mid-depth carry no moment
+    // under a uniform strain, whatever the nominal diameter beside the area.
     for (int32_t j = 1; j <= bars; ++j) {
+        const double y = w.Turned_Bars.Y(j);
         const double nominal = w.Bar_Diameter(j);
-        const double yt = w.Turned_Bars.Y(j) + nominal / 2.0;
         const double area = w.Bar_Area(j);
         const double d = std::sqrt(4.0 * area / w.PI);
-        const SliceRange r = Distribute_Circle(d, yt, nominal, area);
+        const SliceRange r =
+            Distribute_Circle_Over(d, y + d / 2.0, y + nominal / 2.0, nominal, area);
         For_Slices_Of(r, [&](int32_t k) { w.RebarSliceArea(k) += w.Segment_Work(k); });
     }
     Subtract_From_Concrete(w.RebarSliceArea);
@@ -188,7 +198,7 @@ void Compute_Casing_Slice_Areas() {
         return;
     }
     const double inner = D - 2.0 * t;
-    const SliceRange r = Distribute_Circle(inner, D / 2.0 - t, inner, circle_area(inner));
+    const SliceRange r = Distribute_Circle(inner, D / 2.0 - t, circle_area(inner));
     For_Slices_Of(r, [&](int32_t k) { w.CasingSliceArea(k) -= w.Segment_Work(k); });
     if (w.i_ShellKind != 1) Subtract_From_Concrete(w.CasingSliceArea);
 }
@@ -201,7 +211,7 @@ void Compute_Core_Slice_Areas(int32_t i_Core) {
     w.CoreSliceArea.fill(0.0);
     w.InnerConcreteSliceArea.fill(0.0);
 
-    const SliceRange outer = Distribute_Circle(Do, yc + Do / 2.0, Do, circle_area(Do));
+    const SliceRange outer = Distribute_Circle(Do, yc + Do / 2.0, circle_area(Do));
     For_Slices_Of(outer, [&](int32_t k) { w.CoreSliceArea(k) = w.Segment_Work(k); });
     w.Core_TopSlice = outer.top;
     w.Core_BottomSlice = outer.bottom;
@@ -209,7 +219,7 @@ void Compute_Core_Slice_Areas(int32_t i_Core) {
 
     if (t > 0.0 || w.b_CoreFilled) {
         const double di = Do - 2.0 * t;
-        const SliceRange inner = Distribute_Circle(di, yc + Do / 2.0 - t, di, circle_area(di));
+        const SliceRange inner = Distribute_Circle(di, yc + Do / 2.0 - t, circle_area(di));
         For_Slices_Of(inner, [&](int32_t k) { w.CoreSliceArea(k) -= w.Segment_Work(k); });
         if (w.i_InnerConcreteLaw != 1)
             for (int32_t k = 1; k <= Slice_Count(); ++k)

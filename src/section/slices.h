@@ -12,8 +12,9 @@ void Compute_Slice_Areas();
 /// Concrete of a full circle of diameter `rd_Depth`.
 void Compute_Concrete_Slice_Areas();
 
-/// Bars or strands, each as a circle of its own area; taken out of the concrete. At most the
-/// 300 bars of the tables are distributed.
+/// Bars or strands, each as a circle of its own area centred on the bar, over the slices of its
+/// nominal diameter; taken out of the concrete. At most the 300 bars of the tables are
+/// distributed.
 void Compute_Rebar_Slice_Areas();
 
 /// Casing or pipe wall; taken out of the concrete of a concrete section.
