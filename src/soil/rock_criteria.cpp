@@ -9,6 +9,7 @@
 #include "common/run_state.h"
 #include "common/soil_profile.h"
 #include "common/units.h"
+#include "common/written_depth.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
 #include "output/report.h"
@@ -45,7 +46,7 @@ bool Rock_SI() {
 }
 
 bool At_Layer_Top(int32_t i_Layer, double xv) {
-    return std::fabs(xv - SoilProfile.XLayerTop(i_Layer)) <= 1e-6;
+    return On_Written_Depth(xv, SoilProfile.XLayerTop(i_Layer));
 }
 
 void Write_PY_Exponent(std::string_view label, double value, int digits, std::string_view unit) {
