@@ -254,14 +254,16 @@ NodeSpring run_spring(const std::string& input, int node) {
     return s;
 }
 
-// The interface written `off` (m or ft) above or below node `node`, against the interface half an
-// increment to the same side: the node's spring and the head values are those of a node well
-// inside the layer it is in.
-template <class Input> void expect_no_band(Input input, int increments, int node, double length) {
+// The interface written `off` (m or ft) above or below node `node`, for each of `offsets`,
+// against the interface half an increment to the same side: the node's spring and the head values
+// are those of a node well inside the layer it is in.
+template <class Input>
+void expect_no_band(Input input, int increments, int node, double length,
+                    std::initializer_list<double> offsets) {
     const double h = length / increments, x = (node - 1) * h;
     for (const double side : {-1.0, 1.0}) {
         const NodeSpring inside = run_spring(input(increments, x + side * h / 2), node);
-        for (const double off : {1e-7, 3e-7, 1e-6}) {
+        for (const double off : offsets) {
             SCOPED_TRACE((side < 0 ? "above the node by " : "below the node by ") + decimal(off));
             const NodeSpring s = run_spring(input(increments, x + side * off), node);
             EXPECT_NEAR(s.spring / inside.spring, 1.0, 1e-6);
@@ -271,13 +273,21 @@ template <class Input> void expect_no_band(Input input, int increments, int node
 }
 
 TEST(BoundaryNodes, ANodeInsideALayerGetsItsStrengthNotTheInterfaces) {
-    // Node 17 of 60 increments of 20 m is at 5.333333333333333 m.
-    expect_no_band(clay_over_limestone_si, 60, 17, 20.0);
-    // Node 13 of 60 increments of 40 ft is at 8 ft; on it, it takes the interface value.
-    expect_no_band(clay_over_limestone_us, 60, 13, 40.0);
+    // Node 17 of 60 increments of 20 m is at 5.333333333333333 m; on the interface within
+    // 2e-8 m.
+    expect_no_band(clay_over_limestone_si, 60, 17, 20.0, {1e-7, 3e-7, 1e-6});
+    // Node 13 of 60 increments of 40 ft is at 8 ft; on the interface within 4e-8 ft, where it
+    // takes the interface value from either side. 7e-8 ft is 8.4e-7 in, which a tolerance of
+    // 1e-6 in counted as on the interface too.
+    expect_no_band(clay_over_limestone_us, 60, 13, 40.0, {5e-8, 7e-8, 1e-7, 1e-6});
     const NodeSpring on = run_spring(clay_over_limestone_us(60, 8.0), 13);
     const NodeSpring rock = run_spring(clay_over_limestone_us(60, 8.0 - 1e-7), 13);
     EXPECT_GT(std::fabs(on.spring / rock.spring - 1.0), 1e-3);
+    for (const double off : {-2e-8, 2e-8}) {
+        const NodeSpring near = run_spring(clay_over_limestone_us(60, 8.0 + off), 13);
+        EXPECT_NEAR(near.spring / on.spring, 1.0, 1e-6) << off;
+        expect_same(near.head, on.head, "within the tolerance");
+    }
 }
 
 } // namespace
