@@ -1,7 +1,6 @@
 // Pieces shared by the rock and residual-soil criteria (see rock_criteria.h).
 #include "soil/rock_criteria.h"
 
-#include <cmath>
 #include <string>
 
 #include "common/nodes.h"
