@@ -2,8 +2,9 @@
 //
 // A distributed load given as a piecewise-linear profile against depth becomes, at each node,
 // its average intensity over the node's tributary length (h, or h/2 at the head and the tip),
-// integrated by trapezoids; a soil movement is interpolated at the node depth; LRFD loads are
-// gathered per load type and combined with the factors of a combination.
+// integrated by trapezoids; a soil movement is interpolated at the node depth (a node on a point
+// of the profile as written is on it); LRFD loads are gathered per load type and combined with
+// the factors of a combination.
 // Reads Loading (profiles, LRFD tables), Options (distributed-load option), Nodes (node
 // depths, rd_Increment_Length), Sections.rd_PileLength; writes SoilMovement_at_Node,
 // LRFD_Load_Type_Name, LRFD_Dist_Load_at_Node and the LRFD load tables of the report.
@@ -20,6 +21,7 @@
 #include "common/run_state.h"
 #include "common/text.h"
 #include "common/units.h"
+#include "common/written_depth.h"
 #include "output/number_fields.h"
 #include "output/report.h"
 
@@ -123,7 +125,9 @@ void Compute_Soil_Movement_At_Nodes(int32_t Num_Nodes, int32_t i_Profile) {
     auto S = [&](int32_t j) { return Loading.SoilMovement(j, i_Profile); };
     int32_t k = 2;
     for (int32_t i = 1; i <= n; ++i) {
-        const double x = Nodes.Depth_at_Node(i);
+        // A node on a point of the profile as written takes the profile's value there: on the
+        // last point its movement, not none (common/written_depth.h).
+        const double x = Onto_Written_Depth(Nodes.Depth_at_Node(i), 1, m, Xs);
         if (m < 2 || x < Xs(1) || x > Xs(m)) {
             movement(i) = 0.0;
             continue;

@@ -17,6 +17,7 @@
 #include "common/nodes.h"
 #include "common/pile_sections.h"
 #include "common/soil_profile.h"
+#include "common/written_depth.h"
 
 namespace tarvo {
 
@@ -229,22 +230,27 @@ void Compute_Line_Coefficients(double x1, double x2, double y1, double y2, doubl
 
 namespace {
 
-// The vertical depth of a node as the soil sees it. The depth (i − 1)·h·cos β carries the
-// rounding of binary arithmetic, and whether a node on a layer top joins the layer below, or a
-// node on the ground surface has soil, must not turn on it: a node within a billionth of the
-// pile length of the ground surface or of a layer boundary, far below any printed digit, is put
-// on it. Every later comparison with the boundary (the layer that holds the node, the moduli
-// preset, the property rules at an interface, the depth below the ground) then gives the
-// answer of the decimal depths, and a node farther off keeps its depth.
-double Onto_Boundary_Within_Rounding(double depth) {
-    constexpr double kBoundaryTolerance = 1e-9; // of the pile length
-    const double tolerance = kBoundaryTolerance * std::fabs(Sections.rd_PileLength);
+// A node's depth along the pile as the sections see it: a node on a section boundary as written
+// is on it (common/written_depth.h), and so belongs to the upper section and takes its bottom
+// values in every later comparison with the depth table (the section of the node, its
+// properties, its moment-curvature table, its capacities). Only the bottoms are boundaries: the
+// top of the section below may differ from the bottom above in the last bit (it is the running
+// length less the section's own), and a node put on it would fall to the lower section.
+double Onto_Section_Boundary(double depth) {
+    return Onto_Written_Depth(depth, 1, Section_Count(), [](int32_t s) { return D(2 * s); });
+}
+
+// The vertical depth of a node as the soil sees it: a node on the ground surface or on a layer
+// boundary as written is on it, so that every later comparison with the boundary (the layer
+// that holds the node, the moduli preset, the property rules at an interface, the depth below
+// the ground) gives the answer of the decimal depths; a node farther off keeps its depth.
+double Onto_Soil_Boundary(double depth) {
     const auto& SP = SoilProfile;
-    if (std::fabs(depth - SP.rd_Ground_Depth) <= tolerance) return SP.rd_Ground_Depth;
+    if (On_Written_Depth(depth, SP.rd_Ground_Depth)) return SP.rd_Ground_Depth;
     const int32_t layers = std::clamp(SP.i_Number_of_Layers, 0, kMaxLayers);
     for (int32_t a = 1; a <= layers; ++a)
         for (const double boundary : {SP.XLayerTop(a), SP.XLayerBottom(a)})
-            if (std::fabs(depth - boundary) <= tolerance) return boundary;
+            if (On_Written_Depth(depth, boundary)) return boundary;
     return depth;
 }
 
@@ -259,11 +265,11 @@ void Place_Nodes_Along_Pile(int32_t Num_Increments) {
     const double c = std::cos(BatterSlope.PileBatterAngle);
     Nodes.Num_Nodes = n;
     Nodes.rd_Increment_Length = h;
-    for (int32_t i = 1; i <= n; ++i) Nodes.Depth_at_Node(i) = (i - 1) * h;
+    for (int32_t i = 1; i <= n; ++i) Nodes.Depth_at_Node(i) = Onto_Section_Boundary((i - 1) * h);
     // (n − 1)·h may differ from the length in the last bit; the tip is at the length exactly.
     Nodes.Depth_at_Node(n) = length;
     for (int32_t i = 1; i <= n; ++i)
-        Nodes.Vert_Depth_at_Node(i) = Onto_Boundary_Within_Rounding(Nodes.Depth_at_Node(i) * c);
+        Nodes.Vert_Depth_at_Node(i) = Onto_Soil_Boundary(Nodes.Depth_at_Node(i) * c);
 }
 
 void Assign_Nodes_To_Sections(int32_t n) {

@@ -14,10 +14,11 @@ namespace tarvo {
 
 /// Place Num_Increments + 1 nodes along the pile of length rd_PileLength: Num_Nodes,
 /// rd_Increment_Length, Depth_at_Node (the tip exactly at the pile length, so that its
-/// tributary length is recognised) and Vert_Depth_at_Node (exactly on the ground surface or a
-/// layer boundary when within a billionth of the pile length of it, so that rounding never
-/// decides which layer holds a node). Called after the layer tops are set and before any load
-/// at the nodes is computed.
+/// tributary length is recognised; exactly on the bottom of a section when on it as written)
+/// and Vert_Depth_at_Node (exactly on the ground surface or a layer boundary when on it as
+/// written), so that rounding never decides which section or layer holds a node
+/// (common/written_depth.h). Called after the layer tops are set and before any load at the
+/// nodes is computed.
 void Place_Nodes_Along_Pile(int32_t Num_Increments);
 
 /// Assign nodes 1..n to the pile sections; a node on a boundary belongs to the upper section

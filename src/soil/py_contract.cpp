@@ -18,6 +18,7 @@
 #include "common/run_state.h"
 #include "common/soil_profile.h"
 #include "common/units.h"
+#include "common/written_depth.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
 #include "output/plot_catalogue.h"
@@ -38,6 +39,9 @@ double multiplier_at(double x, const Array1<double, kMaxPYModifierPoints>& V) {
     const int32_t n = T.Num_PYModifier_Points;
     if (!Options.b_UsePYModifiers || n < 2 || n > kMaxPYModifierPoints) return 1.0;
     const auto& X = T.XPYModifier;
+    // A depth on a row as written takes the row's own value (on the first row its multiplier,
+    // not 1); the rules below then compare exactly (common/written_depth.h).
+    x = Onto_Written_Depth(x, 1, n, [&](int32_t r) { return X(r); });
     if (x < X(1) || x > X(n)) return 1.0;
     int32_t r = n;
     for (int32_t k = 2; k <= n; ++k)

@@ -1,7 +1,6 @@
 // Pieces shared by the rock and residual-soil criteria (see rock_criteria.h).
 #include "soil/rock_criteria.h"
 
-#include <cmath>
 #include <string>
 
 #include "common/nodes.h"
@@ -9,6 +8,7 @@
 #include "common/run_state.h"
 #include "common/soil_profile.h"
 #include "common/units.h"
+#include "common/written_depth.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
 #include "output/report.h"
@@ -45,7 +45,7 @@ bool Rock_SI() {
 }
 
 bool At_Layer_Top(int32_t i_Layer, double xv) {
-    return std::fabs(xv - SoilProfile.XLayerTop(i_Layer)) <= 1e-6;
+    return On_Written_Depth(xv, SoilProfile.XLayerTop(i_Layer));
 }
 
 void Write_PY_Exponent(std::string_view label, double value, int digits, std::string_view unit) {

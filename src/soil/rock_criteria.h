@@ -23,8 +23,9 @@ bool Start_Rock_Index(int32_t i, RockIndex& r);
 /// True in an SI run.
 bool Rock_SI();
 
-/// True when vertical depth xv lies on the top of layer i_Layer (within 1e-6), where a zero
-/// input at the layer's top point gives a zero curve instead of an input error.
+/// True when vertical depth xv lies on the top of layer i_Layer (by the rule that places the
+/// nodes, common/written_depth.h), where a zero input at the layer's top point gives a zero
+/// curve instead of an input error.
 bool At_Layer_Top(int32_t i_Layer, double xv);
 
 /// A labelled value in exponent form (12 columns, `digits` digits), then a blank and the unit.

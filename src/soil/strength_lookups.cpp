@@ -11,6 +11,7 @@
 #include "common/soil_profile.h"
 #include "common/text.h"
 #include "common/units.h"
+#include "common/written_depth.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
 #include "output/report.h"
@@ -29,17 +30,21 @@ const SandCoefficientTable SandCoefficients = {
 
 namespace {
 
-constexpr double kDepthTolerance = 1e-6;
+// How far below the deepest point a depth may lie and still take its value (deeper is Input Data
+// Error 5). Whether a depth is on a layer interface is another question, answered by the rule
+// that places the nodes (common/written_depth.h): a node the placement puts inside a layer gets
+// that layer's strength, and the interface value exactly when it is on the interface.
+constexpr double kDeepestPointTolerance = 1e-6;
 auto& SP = SoilProfile;
 
 std::string depth_unit() {
     return std::string(trim_right(UnitLabels.UnitLabel_Deflection));
 }
 
-/// True when X lies within the tolerance of an inner point (a layer interface).
+/// True when X lies on an inner point (a layer interface).
 bool at_inner_point(double X) {
     for (int32_t k = 2; k <= SP.Num_Soil_Points - 1; ++k)
-        if (std::fabs(X - SP.XSoilPoint(k)) <= kDepthTolerance) return true;
+        if (On_Written_Depth(X, SP.XSoilPoint(k))) return true;
     return false;
 }
 
@@ -79,8 +84,7 @@ bool find_interface_pair(double X, int32_t& upper, int32_t& lower) {
     upper = 1;
     lower = 2;
     while (lower <= SP.i_Number_of_Layers) {
-        if (std::fabs(X - SP.XLayerBottom(upper)) < kDepthTolerance &&
-            std::fabs(X - SP.XLayerTop(lower)) < kDepthTolerance)
+        if (On_Written_Depth(X, SP.XLayerBottom(upper)) && On_Written_Depth(X, SP.XLayerTop(lower)))
             return true;
         ++upper;
         ++lower;
@@ -253,10 +257,13 @@ double strength_at_depth(double X, bool hb) {
     const bool at_tip = X == Sections.rd_PileLength;
     const auto& value = hb ? SP.QuMassiveRock : SP.CohesionOrQu;
 
-    // The first point from 2 on at or below the depth (within the tolerance).
+    // The first point from 2 on at or below the depth: an interface the depth is on counts, one
+    // it lies beyond does not (its layer is the one below); the deepest point with its own
+    // tolerance.
     int32_t i = 0;
     for (int32_t k = 2; k <= n; ++k)
-        if (X <= SP.XSoilPoint(k) + kDepthTolerance) {
+        if (X <= SP.XSoilPoint(k) || (k < n ? On_Written_Depth(X, SP.XSoilPoint(k))
+                                            : X <= SP.XSoilPoint(k) + kDeepestPointTolerance)) {
             i = k;
             break;
         }
@@ -267,7 +274,7 @@ double strength_at_depth(double X, bool hb) {
             report_error_5_c(X);
         return 0.0;
     }
-    if (std::fabs(X - SP.XSoilPoint(n)) <= kDepthTolerance) return value(n);
+    if (std::fabs(X - SP.XSoilPoint(n)) <= kDeepestPointTolerance) return value(n);
 
     if (!PYState.b_AtNode || i + 1 > n) {
         const double d = SP.XSoilPoint(i) - SP.XSoilPoint(i - 1);

@@ -1,5 +1,6 @@
 // Strength and rock property lookups at a depth, with the fixed rules for a depth that lies
-// on the interface of two layers, and the interpolation in a ten-point coefficient table
+// on the interface of two layers (fn_c and fn_HB_qu_at_Depth_X: on it by the rule that places
+// the nodes, common/written_depth.h), and the interpolation in a ten-point coefficient table
 // (with the sand coefficient table).
 // Reads the soil property table and layer depths (SoilProfile), rd_PileLength, the unit
 // labels; writes PYState.b_AtNode and, on failure, the error code with its message. fn_c and

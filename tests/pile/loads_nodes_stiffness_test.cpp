@@ -211,6 +211,36 @@ TEST(LoadsNodesStiffness, TableOfCases) {
              return Nodes.SoilMovement_at_Node(1);
          },
          2.0},
+        // A node on the last or the first point as written is on it, whichever way the rounding
+        // of (i − 1)·h goes: 29 x 600/290 is 60.00000000000001, 11 x 600/110 is
+        // 59.99999999999999. A profile ending a ten-millionth of the length above it is not.
+        {"movement on the last point, the node past it in binary",
+         [] {
+             Reset_All();
+             Uniform_Pile(290, 600.0, 1.0, 1.0);
+             Movement_Profile(0, {{0, 2}, {60, 2}});
+             Compute_Soil_Movement_At_Nodes(Nodes.Num_Nodes, 0);
+             return Nodes.SoilMovement_at_Node(30);
+         },
+         2.0},
+        {"movement ending a ten-millionth of the length above the node",
+         [] {
+             Reset_All();
+             Uniform_Pile(290, 600.0, 1.0, 1.0);
+             Movement_Profile(0, {{0, 2}, {60 - 6e-5, 2}});
+             Compute_Soil_Movement_At_Nodes(Nodes.Num_Nodes, 0);
+             return Nodes.SoilMovement_at_Node(30);
+         },
+         0.0},
+        {"movement on the first point, the node short of it in binary",
+         [] {
+             Reset_All();
+             Uniform_Pile(110, 600.0, 1.0, 1.0);
+             Movement_Profile(0, {{60, 2}, {600, 1}});
+             Compute_Soil_Movement_At_Nodes(Nodes.Num_Nodes, 0);
+             return Nodes.SoilMovement_at_Node(12);
+         },
+         2.0},
         {"movement cleared for a case without one",
          [] {
              Unit_Pile();

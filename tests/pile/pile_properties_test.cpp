@@ -83,6 +83,75 @@ TEST(NodeAssignment, NodeOnALayerTopInDecimalsIsOnIt) {
     }
 }
 
+// Two elastic sections meeting at depth B as the SECTIONS reader builds the depth table: the
+// bottom of the upper one is B, the top of the lower one the running length less its own
+// length (12.6 + 47.4 - 47.4 is 12.600000000000001). Upper: width 24, EI 1e6; lower: width
+// 36, EI 1e7.
+void Two_Sections(double B, double length) {
+    Sections.rd_PileLength = length;
+    Sections.Num_Sections = 2;
+    Sections.Num_SectionDepths = 4;
+    Sections.SectionDepth(1, 1) = 0.0;
+    Sections.SectionDepth(2, 1) = B;
+    Sections.SectionDepth(1, 2) = (B + (length - B)) - (length - B);
+    Sections.SectionDepth(2, 2) = length;
+    for (int s = 1; s <= 2; ++s) {
+        Sections.PileSections(s).i_SectionType = 1;
+        for (int e = 1; e <= 2; ++e) {
+            Sections.SectionWidth(e, s) = s == 1 ? 24.0 : 36.0;
+            Sections.SectionInertia(e, s) = s == 1 ? 1.0 : 10.0;
+            Sections.SectionModulus(e, s) = 1e6;
+        }
+    }
+}
+
+// A node whose depth (i − 1)·L/n is a section boundary in decimals lies on it whichever way
+// binary rounding takes the product: it belongs to the upper section and takes its bottom
+// values (width and stiffness), also where the rounded product equals the top of the lower
+// section exactly. A boundary a ten-millionth of the length shallower leaves the node below it,
+// in the lower section; one a ten-millionth deeper leaves it in the upper section.
+TEST(NodeAssignment, NodeOnASectionBoundaryInDecimalsIsOnIt) {
+    struct Case {
+        const char* name;
+        double length;
+        int increments;
+        int node;
+        double boundary;
+    };
+    const Case cases[] = {
+        {"720 in, 100 increments: 21 x 7.2 is 151.20000000000002, the lower section's top", 720.0,
+         100, 22, 151.2},
+        {"600 in, 110 increments: 11 x 600/110 falls short of 60", 600.0, 110, 12, 60.0},
+        {"30 m, 75 increments: 3 x 0.4 is 1.2000000000000002", 30.0, 75, 4, 1.2},
+        {"30 m, 100 increments: 3 x 0.3 is 0.8999999999999999", 30.0, 100, 4, 0.9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double depth = (c.node - 1) * (c.length / c.increments);
+        const double off = 1e-7 * c.length;
+        struct Boundary {
+            double at;
+            int section;
+            double node_depth;
+        };
+        for (const Boundary b :
+             {Boundary{c.boundary, 1, c.boundary}, Boundary{c.boundary + off, 1, depth},
+              Boundary{c.boundary - off, 2, depth}}) {
+            Reset_All();
+            Two_Sections(b.at, c.length);
+            Place_Nodes_Along_Pile(c.increments);
+            Assign_Nodes_To_Sections(Nodes.Num_Nodes);
+            EXPECT_EQ(Nodes.Depth_at_Node(c.node), b.node_depth);
+            EXPECT_EQ(Nodes.i_SectionAtNode(c.node), b.section);
+            EXPECT_EQ(Nodes.i_BottomNodeInSection(1), b.section == 1 ? c.node : c.node - 1);
+            EXPECT_EQ(Nodes.i_TopNodeInSection(2), b.section == 1 ? c.node + 1 : c.node);
+            Get_Pile_Properties_At_Depth(Nodes.Depth_at_Node(c.node));
+            EXPECT_EQ(Nodes.rd_Pile_Width, b.section == 1 ? 24.0 : 36.0);
+            EXPECT_EQ(Nodes.rd_Pile_EI, b.section == 1 ? 1e6 : 1e7);
+        }
+    }
+}
+
 TEST(LineCoefficients, ThroughTwoPointsAndLevel) {
     double slope = 0, intercept = 0;
     Compute_Line_Coefficients(2.0, 6.0, 1.0, 9.0, slope, intercept);

@@ -161,6 +161,44 @@ TEST_F(LookupInterfaces, MassiveRockUnderClayTakesTwiceTheClayCohesion) {
     EXPECT_FALSE(PYState.b_AtNode);
 }
 
+// Whether a depth is on an interface follows the rule that places the nodes, a billionth of
+// the pile length (6e-7 in on a 600 in pile, 2e-8 m on a 20 m one): a depth the placement leaves
+// inside a layer gets that layer's strength, where a tolerance of 1e-6 gave the interface value
+// on both sides. Clay (c 5 to 7) over rock (100 to 120) with the interface at 120.
+TEST_F(LookupInterfaces, ADepthOnAnInterfaceIsOnItByTheNodeRule) {
+    struct Band {
+        const char* what;
+        int32_t rock;    // soil-type code of the lower layer: 11 Vuggy LS, 13 MassRock
+        double length;   // of the pile
+        double offset;   // of the depth from the interface
+        double expected; // interface value, or the layer's own
+        bool at_interface;
+    };
+    const double inside_rock = 100.0 + 8e-7 * 20.0 / 120.0, inside_clay = 7.0 - 8e-7 * 2.0 / 120.0;
+    const Band bands[] = {
+        {"on it", 11, 600.0, 0.0, 57.0, true},
+        {"3e-7 below, within the tolerance", 11, 600.0, 3e-7, 57.0, true},
+        {"8e-7 below: in the rock", 11, 600.0, 8e-7, inside_rock, false},
+        {"8e-7 above: in the clay", 11, 600.0, -8e-7, inside_clay, false},
+        {"SI, 8e-7 below: in the rock", 11, 20.0, 8e-7, inside_rock, false},
+        {"massive rock, 3e-7 below: on it", 13, 600.0, 3e-7, 57.0, true},
+        {"massive rock, 8e-7 below: in the rock", 13, 600.0, 8e-7, inside_rock, false},
+    };
+    for (const Band& b : bands) {
+        SCOPED_TRACE(b.what);
+        tarvo::Run.reset();
+        SoilProfile.reset();
+        Profile({{1, 0.0, 120.0}, {b.rock, 120.0, 240.0}});
+        Sections.rd_PileLength = b.length;
+        Column(SoilProfile.CohesionOrQu, 1, 5, 7);
+        Column(b.rock == 13 ? SoilProfile.QuMassiveRock : SoilProfile.CohesionOrQu, 2, 100, 120);
+        const double x = 120.0 + b.offset;
+        EXPECT_NEAR(b.rock == 13 ? fn_HB_qu_at_Depth_X(x) : fn_c(x), b.expected, 1e-12);
+        EXPECT_EQ(PYState.b_AtNode, b.at_interface);
+        EXPECT_EQ(tarvo::Run.i_Error_Code, 0);
+    }
+}
+
 TEST_F(LookupInterfaces, IntactModulusClearsAnEarlierCodeInsideTheLayer) {
     Profile({{13, 0.0, 120.0}});
     Column(SoilProfile.IntactRockModulus, 1, 1000, 2000);
@@ -232,6 +270,30 @@ TEST_F(Multipliers, FollowTheGroupActionTable) {
     EXPECT_DOUBLE_EQ(fn_yMult_at_Depth_X(20.5), 1.0);
     T.Num_PYModifier_Points = 1;
     EXPECT_DOUBLE_EQ(fn_pMult_at_Depth_X(0.0), 1.0);
+}
+
+// A depth on a row as written takes the row's own value whichever way the rounding of a node's
+// (i − 1)·h goes: on the first row its multipliers, not 1, and on the last row too. A row a
+// ten-millionth of the length away leaves the depth on its own side.
+TEST_F(Multipliers, ADepthOnARowAsWrittenTakesTheRowsValue) {
+    Options.b_UsePYModifiers = true;
+    Sections.rd_PileLength = 600.0;
+    auto& T = PYModifierTable;
+    T.Num_PYModifier_Points = 2;
+    const double X[] = {60.0, 300.0}, P[] = {0.3, 0.5}, Y[] = {2.0, 3.0};
+    for (int k = 1; k <= 2; ++k) {
+        T.XPYModifier(k) = X[k - 1];
+        T.PMultiplier(k) = P[k - 1];
+        T.YMultiplier(k) = Y[k - 1];
+    }
+    const double first = 11 * (600.0 / 110); // 59.99999999999999
+    const double last = 73 * (600.0 / 146);  // 300.00000000000006
+    EXPECT_DOUBLE_EQ(fn_pMult_at_Depth_X(first), 0.3);
+    EXPECT_DOUBLE_EQ(fn_yMult_at_Depth_X(first), 2.0);
+    EXPECT_DOUBLE_EQ(fn_pMult_at_Depth_X(last), 0.5);
+    EXPECT_DOUBLE_EQ(fn_yMult_at_Depth_X(last), 3.0);
+    EXPECT_DOUBLE_EQ(fn_pMult_at_Depth_X(60.0 - 6e-5), 1.0);
+    EXPECT_DOUBLE_EQ(fn_yMult_at_Depth_X(300.0 + 6e-5), 1.0);
 }
 
 TEST_F(Multipliers, TableRowsChooseTheirFormByMagnitude) {
