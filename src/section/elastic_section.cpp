@@ -11,6 +11,7 @@
 #include "output/report.h"
 #include "output/text_file.h"
 #include "section/curve_plot_records.h"
+#include "section/overflow_checks.h"
 #include "section/section_driver.h"
 
 namespace tarvo {
@@ -34,6 +35,12 @@ void Compute_Elastic_Section_MEI(int32_t& i_Section) {
         SectionTables.Num_MPhiPoints(i_Section, r) = kMaxMPhiPoints;
         SectionTables.NomMomentCapacity(i_Section, r) = 0.0; // an elastic pile has none
     }
+    // The largest moment of the line is its last point's.
+    if (n >= 1 &&
+        !fn_Section_Values_Finite({{"the bending stiffness E*I", ei_top / scale},
+                                   {"the bending moment of the moment-curvature line",
+                                    SectionTables.MPhi_Moment(i_Section, 1, kMaxMPhiPoints)}}))
+        return;
 
     Plot_Line_3(MPhi_Plot_Family::Elastic, n);
     for (int32_t r = 1; r <= n; ++r)

@@ -14,6 +14,7 @@
 #include "output/number_fields.h"
 #include "output/report.h"
 #include "output/text_file.h"
+#include "section/overflow_checks.h"
 #include "section/section_driver.h"
 #include "section/section_lines.h"
 
@@ -106,6 +107,9 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
         As += w.RebarSliceArea(i);
     }
     w.rd_StrandSteelArea = As;
+    // Areas past the largest number are the section's size, not a negative area.
+    if (!fn_Section_Values_Finite({{"the area of concrete", Ac}, {"the area of steel", As}}))
+        return;
     if (!(Ac > 0.0)) Area_Error(14, "concrete", Ac);
     if (error_set()) return;
     if (!(As > 0.0)) Area_Error(15, "steel", As);
@@ -135,9 +139,30 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     for (int32_t i = 1; i <= kMaxSlices; ++i) w.SliceStrain(i) = 0.0;
     w.i_CurvePoint = 1;
 
+    const LossBlock b{P0,
+                      L,
+                      Peff,
+                      Ac,
+                      As,
+                      fpc,
+                      eps_c,
+                      eps_s,
+                      w.rd_AxialCompCapacity,
+                      Ag * (0.33 * fc - 0.27 * fpc),
+                      -As * fpu,
+                      eq.k * w.rd_Depth * As * fpu};
+    if (!fn_Section_Values_Finite(
+            {{"the stress in concrete after losses", b.fpc},
+             {"the stress in steel after losses", b.eps_s * w.rd_Es},
+             {"the compressive strain in concrete after losses", b.eps_c},
+             {"the axial tension load for cracking of concrete", w.rd_CrackingLoad},
+             {"the nominal axial capacity", b.Pn},
+             {"the unfactored axial load capacity", b.N},
+             {"the axial capacity in tension", b.Nt},
+             {"the estimated nominal moment capacity", b.Mn}}))
+        return;
     if (!w.b_PrestressReportPrinted) {
-        Write_Loss_Block({P0, L, Peff, Ac, As, fpc, eps_c, eps_s, w.rd_AxialCompCapacity,
-                          Ag * (0.33 * fc - 0.27 * fpc), -As * fpu, eq.k * w.rd_Depth * As * fpu});
+        Write_Loss_Block(b);
         w.b_PrestressReportPrinted = true;
     }
 }
