@@ -2,7 +2,8 @@
 // cased shaft, input moment-curvature curves; materials and reinforcement through the
 // sub-readers), the pile-property depth table and the total pile length.
 // Writes `Sections`: the records, `Num_Sections`, `i_CurrentSection`, `Num_SectionDepths`,
-// `rd_PileLength` and the depth table.
+// `rd_PileLength` and the depth table. The values it computes (areas, inertias and E*I of the
+// depth table, the third quantity of an input curve) must be numbers: Input Data Error 93.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -185,7 +186,7 @@ bool Read_Core_Lines(PileSection& sec, int32_t s) {
 /// The third quantity of a point of an input curve, the quotient of the two given, must be a
 /// finite number: a moment far larger than its divisor passes the largest number.
 bool Quotient_Finite(int32_t s, const std::string& quantity, double quotient,
-                     const Section_Input& dividend, const Section_Input& divisor) {
+                     const SectionInput& dividend, const SectionInput& divisor) {
     if (std::isfinite(quotient)) return true;
     Input_Error_Section_Overflow(s, fn_Most_Extreme_Of({dividend, divisor}), quantity);
     return false;

@@ -5,7 +5,8 @@
 // up to 11 times the yield curvature at point 150.
 // Reads the section record, the node depths and node ranges, SectionWork's thrust list;
 // writes Mom_Cap_at_Node, Shear_Cap_at_Node, the section tables, runtime lines, plot records
-// Line 3f, 4f and 5f and one report line.
+// Line 3f, 4f and 5f and one report line. Every node value and curve point is computed, and
+// found to be a number (Input Data Error 93 otherwise), before any of them is written.
 #include <algorithm>
 #include <cmath>
 #include <string>

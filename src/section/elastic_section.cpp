@@ -2,7 +2,8 @@
 // level, a straight line of the constant stiffness E * I_top, so that the plot output file
 // and the stiffness update find the same layout as for non-linear sections.
 // Reads the section record and SectionWork's thrust list; writes the section tables, plot
-// records Line 3e, 4e and 5e and one report line.
+// records Line 3e, 4e and 5e and one report line; Input Data Error 93 (written before anything
+// else) when the line's stiffness or moments pass the largest number.
 #include <cmath>
 
 #include "common/pile_sections.h"

@@ -4,7 +4,8 @@
 // of a curve that does not start at moment 0. The curves are taken in ascending thrust, and
 // their thrusts become the program's list of axial thrust levels.
 // Reads the section record `Sections.i_CurrentSection`; writes the section tables,
-// AxialThrust and Num_AxialThrusts, plot records Line 3b, 4b and 5b and three report lines.
+// AxialThrust and Num_AxialThrusts, plot records Line 3b, 4b and 5b and three report lines;
+// the tables are filled, and found to hold numbers only, before any of them is written.
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -1,6 +1,7 @@
 // Checks of the concrete and confinement data of the section in hand against what the stress
 // laws and the confinement model can compute. Reads the section record; on failure writes
-// Input Data Error 93 (report, runtime message file, error code 193).
+// Input Data Error 93 (report, runtime message file, error code 193); a computed value past the
+// range of numbers names the section's input that sent it there.
 #include "section/material_checks.h"
 
 #include <algorithm>

@@ -3,7 +3,9 @@
 // options), the thrust mode and the LRFD thrust count; writes the point tables and marks of
 // SectionWork, the section's moment-curvature tables and capacities, `AxialThrust` in full
 // analyses, the capacities of a prestressed section's record, the output report file, the plot
-// records Line 3a, 3c or 3d, 4acd and 5acd, warnings -305 and -355 and Runtime Errors 24 to 27.
+// records Line 3a, 3c or 3d, 4acd and 5acd, warnings -305 and -355 and Runtime Errors 24 to 27;
+// Input Data Error 93 for a curve, a capacity or a concrete property past the range of numbers,
+// before it is written.
 #include "section/moment_curvature.h"
 
 #include <algorithm>

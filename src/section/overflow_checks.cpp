@@ -30,7 +30,7 @@ double Remoteness(double value) {
 }
 
 // Keeps the most remote of the values offered, the first of equals.
-class Most_Remote {
+class MostRemote {
   public:
     void add(std::string_view name, double value, double si_divisor) {
         const double r = Remoteness(value);
@@ -38,23 +38,23 @@ class Most_Remote {
         remoteness_ = r;
         best_ = {std::string(name), value, si_divisor};
     }
-    const Section_Input& best() const { return best_; }
+    const SectionInput& best() const { return best_; }
 
   private:
     double remoteness_ = -1.0;
-    Section_Input best_;
+    SectionInput best_;
 };
 
 std::string I0(long long n) {
     return Format_Integer_Minimal(n);
 }
 
-void Add_Concrete(Most_Remote& m, const PileSection& s) {
+void Add_Concrete(MostRemote& m, const PileSection& s) {
     m.add("the concrete compressive strength", s.rd_ConcreteFc, kAsRead);
     m.add("the maximum aggregate size", s.rd_MaxAggregateSize, kMm);
 }
 
-void Add_Bars(Most_Remote& m, const PileSection& s) {
+void Add_Bars(MostRemote& m, const PileSection& s) {
     const int32_t n = std::clamp(s.Num_SectionBars, 0, kMaxBars);
     if (n < 1) return;
     if (s.b_CircularRebar || (s.i_SectionType == 0 && s.b_RectangularRebar)) {
@@ -72,7 +72,7 @@ void Add_Bars(Most_Remote& m, const PileSection& s) {
     m.add("the rebar modulus of elasticity", s.rd_RebarModulus, kAsRead);
 }
 
-void Add_Confinement(Most_Remote& m, const PileSection& s) {
+void Add_Confinement(MostRemote& m, const PileSection& s) {
     if (!s.b_Confined) return;
     m.add("the confinement bar diameter", s.rd_ConfinementBarDiameter, kMm);
     m.add("the confinement bar area", s.rd_ConfinementBarArea, kMm2);
@@ -80,12 +80,12 @@ void Add_Confinement(Most_Remote& m, const PileSection& s) {
     m.add("the confinement yield stress", s.rd_ConfinementFy, kAsRead);
 }
 
-void Add_Steel(Most_Remote& m, const PileSection& s) {
+void Add_Steel(MostRemote& m, const PileSection& s) {
     m.add("the steel yield stress", s.rd_SteelFy, kAsRead);
     m.add("the steel modulus of elasticity", s.rd_SteelModulus, kAsRead);
 }
 
-void Add_H_Shape(Most_Remote& m, const PileSection& s, std::string_view prefix) {
+void Add_H_Shape(MostRemote& m, const PileSection& s, std::string_view prefix) {
     const std::string p(prefix);
     m.add(p + "flange width", s.rd_SectionWidth, kMm);
     m.add(p + "section depth", s.rd_SectionDepth, kMm);
@@ -93,7 +93,7 @@ void Add_H_Shape(Most_Remote& m, const PileSection& s, std::string_view prefix) 
     m.add(p + "web thickness", s.rd_WebThickness, kMm);
 }
 
-void Add_Core(Most_Remote& m, const PileSection& s) {
+void Add_Core(MostRemote& m, const PileSection& s) {
     if (s.b_HasCore) {
         m.add("the core diameter", s.rd_CoreDiameter, kMm);
         m.add("the core wall thickness", s.rd_CoreWallThickness, kMm);
@@ -108,7 +108,7 @@ void Add_Core(Most_Remote& m, const PileSection& s) {
     m.add("the core modulus of elasticity", s.rd_CoreModulus, kAsRead);
 }
 
-void Add_Elastic(Most_Remote& m, const PileSection& s) {
+void Add_Elastic(MostRemote& m, const PileSection& s) {
     const int32_t shape = s.i_ElasticShape;
     const bool top_only = shape == 4 || shape == 5 || shape == 7 || shape == 8;
     m.add("the modulus of elasticity", s.rd_ElasticModulus, kAsRead);
@@ -151,7 +151,7 @@ void Add_Elastic(Most_Remote& m, const PileSection& s) {
 
 // The points of the input curves of a type-13 section: the moment and the quantity given with
 // it (stiffness or curvature).
-void Add_Input_Curves(Most_Remote& m, const PileSection& s) {
+void Add_Input_Curves(MostRemote& m, const PileSection& s) {
     const int32_t curves = std::clamp(s.Num_MEI_Thrusts, 0, kMaxMEICurves);
     for (int32_t j = 1; j <= curves; ++j) {
         const int32_t points = std::clamp(s.Num_MEI_Points(j), 0, kMaxMEIPoints);
@@ -168,8 +168,8 @@ void Add_Input_Curves(Most_Remote& m, const PileSection& s) {
 
 } // namespace
 
-Section_Input fn_Most_Extreme_Input(const PileSection& s) {
-    Most_Remote m;
+SectionInput fn_Most_Extreme_Input(const PileSection& s) {
+    MostRemote m;
     const int32_t type = s.i_SectionType;
     switch (type) {
     case 0:
@@ -236,14 +236,13 @@ Section_Input fn_Most_Extreme_Input(const PileSection& s) {
     return m.best();
 }
 
-Section_Input fn_Most_Extreme_Of(std::initializer_list<Section_Input> inputs) {
-    Most_Remote m;
-    for (const Section_Input& i : inputs) m.add(i.name, i.value, i.si_divisor);
+SectionInput fn_Most_Extreme_Of(std::initializer_list<SectionInput> inputs) {
+    MostRemote m;
+    for (const SectionInput& i : inputs) m.add(i.name, i.value, i.si_divisor);
     return m.best();
 }
 
-void Input_Error_Section_Overflow(int32_t q, const Section_Input& input,
-                                  std::string_view quantity) {
+void Input_Error_Section_Overflow(int32_t q, const SectionInput& input, std::string_view quantity) {
     const double shown = Options.IUNITS == IUNITS_SI ? input.value * input.si_divisor : input.value;
     const bool large = !(std::fabs(input.value) < 1.0);
     const std::string what = "makes the computation of " + std::string(quantity) +
@@ -256,13 +255,13 @@ void Input_Error_Section_Overflow(int32_t q, const Section_Input& input,
     Input_Error_Unusable_Against("SECTIONS", name + " of section " + I0(q), shown, what, bound, "");
 }
 
-bool fn_Section_Values_Finite(std::initializer_list<Computed_Value> values) {
-    for (const Computed_Value& v : values) {
+bool fn_Section_Values_Finite(std::initializer_list<ComputedValue> values) {
+    for (const ComputedValue& v : values) {
         if (std::isfinite(v.value)) continue;
         const int32_t q = Sections.i_CurrentSection;
-        const Section_Input input = q >= 1 && q <= kMaxSections
-                                        ? fn_Most_Extreme_Input(Sections.PileSections(q))
-                                        : Section_Input{};
+        const SectionInput input = q >= 1 && q <= kMaxSections
+                                       ? fn_Most_Extreme_Input(Sections.PileSections(q))
+                                       : SectionInput{};
         Input_Error_Section_Overflow(q, input, v.quantity);
         return false;
     }

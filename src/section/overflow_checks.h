@@ -19,14 +19,14 @@ namespace tarvo {
 /// A value of a section as the input data give it: its name in messages ("the diameter"), its
 /// value in internal units and the divisor by which the reader turned it into internal units in
 /// SI runs (1000 for a length read in millimetres, 1 for a stress or a force).
-struct Section_Input {
+struct SectionInput {
     std::string name;
     double value = 0.0;
     double si_divisor = 1.0;
 };
 
 /// A computed value of the section in hand, with its name in messages ("the gross area").
-struct Computed_Value {
+struct ComputedValue {
     std::string_view quantity;
     double value;
 };
@@ -34,20 +34,20 @@ struct Computed_Value {
 /// Of the values of section record `sec` that its computations start from (dimensions, bars,
 /// materials, tabulated and elastic properties), the one farthest from 1 in order of magnitude;
 /// the first of equals. A value of 0 is never taken.
-Section_Input fn_Most_Extreme_Input(const PileSection& sec);
+SectionInput fn_Most_Extreme_Input(const PileSection& sec);
 
 /// Of `inputs`, the one farthest from 1 in order of magnitude; the first of equals.
-Section_Input fn_Most_Extreme_Of(std::initializer_list<Section_Input> inputs);
+SectionInput fn_Most_Extreme_Of(std::initializer_list<SectionInput> inputs);
 
 /// Input Data Error 93 for section `q`: the value of `input` (in input units) "makes the
 /// computation of <quantity> exceed the largest number" when it lies above 1 in magnitude, or
 /// "fall below the smallest number" when it lies below.
-void Input_Error_Section_Overflow(int32_t q, const Section_Input& input, std::string_view quantity);
+void Input_Error_Section_Overflow(int32_t q, const SectionInput& input, std::string_view quantity);
 
 /// True when every value is finite. Otherwise Input Data Error 93 for the section in hand
 /// (`Sections.i_CurrentSection`), naming its most extreme input and the first quantity that is
 /// not finite.
-bool fn_Section_Values_Finite(std::initializer_list<Computed_Value> values);
+bool fn_Section_Values_Finite(std::initializer_list<ComputedValue> values);
 
 /// The same for one value.
 bool fn_Section_Value_Finite(std::string_view quantity, double value);

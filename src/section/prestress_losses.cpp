@@ -1,7 +1,8 @@
 // Prestressing losses and strains (see prestress_losses.h). Reads the slice areas, the prestress
 // work values, the concrete and strand constants, the section depth and type and the unit
 // system; writes the prestress state, the estimated capacities, the output report file and
-// Runtime Errors 14 and 15.
+// Runtime Errors 14 and 15; Input Data Error 93 when an area or a value of the loss block is
+// not a number.
 #include "section/prestress_losses.h"
 
 #include <string>

@@ -1,7 +1,8 @@
 // Section set-up blocks (see section_blocks.h). Reads the section record of the section in hand
 // and the unit system; writes the section work area (dimensions, materials, bars, casing, core,
 // outlines, law codes), the record's bar positions of a shaft with bars on a circle, the two
-// axial capacities of the record, and the output report file.
+// axial capacities of the record, and the output report file. A block whose values (areas,
+// inertias, capacities, bar spacing) are not all numbers is refused before it is written.
 #include "section/section_blocks.h"
 
 #include <algorithm>
@@ -796,8 +797,10 @@ bool Set_Up_Section_Block() {
         if (type == 1) Set_Up_Type_1(sec, v);
         if (type == 2) Set_Up_Type_2(sec, v);
         if (type == 3) Set_Up_Type_3(sec, v);
-        if (!Bars_Inside_Section(sec, type, w.Bar_X, w.Bar_Y, w.NumBars)) return false;
+        // A section past the range of numbers is refused for that, before its bars are tested
+        // against an outline that the rounding of its size has already blurred.
         if (!Block_Values_Finite(sec, type, v)) return false;
+        if (!Bars_Inside_Section(sec, type, w.Bar_X, w.Bar_Y, w.NumBars)) return false;
         if (type == 0) Write_Type_0(sec, v);
         if (type == 1) Write_Type_1(sec, v);
         if (type == 2) Write_Type_2(sec, v);
