@@ -3,6 +3,7 @@
 // elastic-plastic properties. They write the `PileSection` record of
 // `Sections.i_CurrentSection` and, for elastic sections, its entries of the depth table; bar
 // and strand coordinates come from the placement routines of the section analysis.
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "output/number_fields.h"
 #include "output/report.h"
 #include "section/bar_placement.h"
+#include "section/overflow_checks.h"
 
 namespace tarvo {
 
@@ -608,6 +610,14 @@ void Read_Elastic_Shape(bool elastic_plastic) {
     if (shape == 6) Divide_If_SI(1000.0, sec.rd_Diameter);
     Divide_If_SI(1.0e6, sec.rd_AreaTop, sec.rd_AreaBottom);
     Divide_If_SI(1.0e12, sec.rd_InertiaTop, sec.rd_InertiaBottom);
+    // The bending stiffness E*I at either end is echoed and is the pile's stiffness there.
+    const bool top_finite = std::isfinite(sec.rd_ElasticModulus * sec.rd_InertiaTop);
+    if (!top_finite || !std::isfinite(sec.rd_ElasticModulus * sec.rd_InertiaBottom)) {
+        Input_Error_Section_Overflow(s, fn_Most_Extreme_Input(sec),
+                                     top_finite ? "the bending stiffness E*I at the bottom"
+                                                : "the bending stiffness E*I at the top");
+        return;
+    }
 
     Sections.SectionArea(1, s) = sec.rd_AreaTop;
     Sections.SectionArea(2, s) = sec.rd_AreaBottom;

@@ -2,7 +2,8 @@
 // cased shaft, input moment-curvature curves; materials and reinforcement through the
 // sub-readers), the pile-property depth table and the total pile length.
 // Writes `Sections`: the records, `Num_Sections`, `i_CurrentSection`, `Num_SectionDepths`,
-// `rd_PileLength` and the depth table.
+// `rd_PileLength` and the depth table. The values it computes (areas, inertias and E*I of the
+// depth table, the third quantity of an input curve) must be numbers: Input Data Error 93.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -21,6 +22,7 @@
 #include "output/errors.h"
 #include "output/number_fields.h"
 #include "output/report.h"
+#include "section/overflow_checks.h"
 
 namespace tarvo {
 
@@ -181,6 +183,29 @@ bool Read_Core_Lines(PileSection& sec, int32_t s) {
     return true;
 }
 
+/// The third quantity of a point of an input curve, the quotient of the two given, must be a
+/// finite number: a moment far larger than its divisor passes the largest number.
+bool Quotient_Finite(int32_t s, const std::string& quantity, double quotient,
+                     const SectionInput& dividend, const SectionInput& divisor) {
+    if (std::isfinite(quotient)) return true;
+    Input_Error_Section_Overflow(s, fn_Most_Extreme_Of({dividend, divisor}), quantity);
+    return false;
+}
+
+/// The area, inertia and bending stiffness E*I of the depth table of section s must be finite
+/// numbers: the analysis takes the pile's properties at a depth from them.
+bool Stiffness_Entries_Finite(const PileSection& sec, int32_t s) {
+    const double area = Sections.SectionArea(1, s), inertia = Sections.SectionInertia(1, s);
+    const double ei = Sections.SectionModulus(1, s) * inertia;
+    const char* quantity = !std::isfinite(area)      ? "the cross-sectional area"
+                           : !std::isfinite(inertia) ? "the moment of inertia"
+                           : !std::isfinite(ei)      ? "the bending stiffness E*I"
+                                                     : nullptr;
+    if (quantity == nullptr) return true;
+    Input_Error_Section_Overflow(s, fn_Most_Extreme_Input(sec), quantity);
+    return false;
+}
+
 /// Input moment-curvature curves of a type-13 section; the third column is computed from the
 /// two given, and a zero divisor stores 0 instead of dividing.
 bool Read_MEI_Curves(PileSection& sec, int32_t s) {
@@ -211,14 +236,23 @@ bool Read_MEI_Curves(PileSection& sec, int32_t s) {
         sec.Num_MEI_Points(j) = points;
         for (int32_t k = 1; k <= points; ++k) {
             double& moment = sec.MEI_Moment(k, j);
+            const std::string point = " of curve " + I0(j) + ", point " + I0(k);
             if (sec.b_MomentVsCurvature) {
                 double& curvature = sec.MEI_Curvature(k, j);
                 if (!Read_Each(moment, curvature)) return false;
                 sec.MEI_EI(k, j) = curvature != 0.0 ? moment / curvature : 0.0;
+                if (!Quotient_Finite(s, "the bending stiffness" + point, sec.MEI_EI(k, j),
+                                     {"the bending moment" + point, moment},
+                                     {"the curvature" + point, curvature}))
+                    return false;
             } else {
                 double& ei = sec.MEI_EI(k, j);
                 if (!Read_Each(moment, ei)) return false;
                 sec.MEI_Curvature(k, j) = ei != 0.0 ? moment / ei : 0.0;
+                if (!Quotient_Finite(s, "the curvature" + point, sec.MEI_Curvature(k, j),
+                                     {"the bending moment" + point, moment},
+                                     {"the bending stiffness" + point, ei}))
+                    return false;
             }
         }
     }
@@ -413,6 +447,7 @@ bool Read_Section_Lines(PileSection& sec, int32_t s) {
         Set_Stiffness_Entries(s, (D * D - inner * inner) * kQuarterPi,
                               (D * D * D * D - inner * inner * inner * inner) * kPiOver64,
                               sec.rd_SteelModulus);
+        if (!Stiffness_Entries_Finite(sec, s)) return false;
         break;
     }
     case 11:
@@ -447,6 +482,7 @@ bool Read_Section_Lines(PileSection& sec, int32_t s) {
                                           : 2.0 * tf * b * b * b / 12.0 + tw * tw * tw * h / 12.0;
         Set_Width_Entries(s, b, b);
         Set_Stiffness_Entries(s, 2.0 * b * tf + tw * h, inertia, sec.rd_SteelModulus);
+        if (!Stiffness_Entries_Finite(sec, s)) return false;
         break;
     }
     case 17:
@@ -454,6 +490,7 @@ bool Read_Section_Lines(PileSection& sec, int32_t s) {
         const double width = sec.i_AISCType == 12 ? sec.rd_Diameter : sec.rd_SectionWidth;
         Set_Width_Entries(s, width, width);
         Set_Stiffness_Entries(s, sec.rd_AreaTop, sec.rd_InertiaTop, sec.rd_SteelModulus);
+        if (!Stiffness_Entries_Finite(sec, s)) return false;
         break;
     }
     default: // 1 to 3, 5 to 10, 13: round or square by their diameter or side

@@ -38,11 +38,12 @@ bool Kind(int32_t n) {
     return SectionWork.i_SectionKind == n;
 }
 
-AxialTerms Terms_Of_Kind() {
+// `Ec` is the concrete modulus of the work area or, before it is set, the one it will get.
+AxialTerms Terms_Of_Kind(double Ec) {
     const auto& w = SectionWork;
     const double pi = w.PI;
     const double D = w.rd_SecDepth, b = w.rd_SecWidth, t = w.rd_CasingThickness;
-    const double fc = w.rd_fc, fy = w.rd_fy, Es = w.rd_Es, Ec = w.rd_Ec;
+    const double fc = w.rd_fc, fy = w.rd_fy, Es = w.rd_Es;
     const double Acas = pi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
     const double Ain = pi / 4.0 * (D - 2.0 * t) * (D - 2.0 * t);
     const double Acore = w.rd_SteelArea;
@@ -97,32 +98,57 @@ void Force_Line(std::string_view label, double value) {
     ReportFile.line(" " + SectionWork.UnitLabel_SecForce);
 }
 
+struct ConcreteConstants {
+    double Ec = 0.0, ft = 0.0, eps0 = 0.0, eps_cr = 0.0;
+};
+
 // The concrete constants of the parabola law from f'c (ksi or kPa); 0 without concrete.
-void Set_Concrete_Constants() {
-    auto& w = SectionWork;
-    const double fc = w.rd_fc;
-    w.rd_Ec = w.rd_ft = w.rd_eps0 = w.rd_eps_cr = 0.0;
-    if (!(fc > 0.0)) return; // steel sections: no concrete, nothing to divide by
+ConcreteConstants Concrete_Constants_Of(double fc) {
+    ConcreteConstants k;
+    if (!(fc > 0.0)) return k; // steel sections: no concrete, nothing to divide by
     if (fn_Section_US_Run()) {
         const double c = std::sqrt(1000.0 * fc);
-        w.rd_ft = -0.0075 * c;
-        w.rd_Ec = 57.0 * c;
+        k.ft = -0.0075 * c;
+        k.Ec = 57.0 * c;
     } else {
         const double c = std::sqrt(0.145037738 * fc);
-        w.rd_ft = -51.71067969876 * c;
-        w.rd_Ec = 393001.165710576 * c;
+        k.ft = -51.71067969876 * c;
+        k.Ec = 393001.165710576 * c;
     }
-    w.rd_eps0 = 1.7 * fc / w.rd_Ec;
-    w.rd_eps_cr = -(1.0 - std::sqrt(w.rd_ft / fc + 1.0)) * w.rd_eps0;
+    k.eps0 = 1.7 * fc / k.Ec;
+    k.eps_cr = -(1.0 - std::sqrt(k.ft / fc + 1.0)) * k.eps0;
+    return k;
+}
+
+void Set_Concrete_Constants() {
+    auto& w = SectionWork;
+    const ConcreteConstants k = Concrete_Constants_Of(w.rd_fc);
+    w.rd_Ec = k.Ec;
+    w.rd_ft = k.ft;
+    w.rd_eps0 = k.eps0;
+    w.rd_eps_cr = k.eps_cr;
 }
 
 } // namespace
+
+AxialCapacities fn_Axial_Capacities() {
+    const ConcreteConstants k = Concrete_Constants_Of(SectionWork.rd_fc);
+    const AxialTerms a = Terms_Of_Kind(k.Ec);
+    AxialCapacities c;
+    if (!a.valid) return c;
+    c.valid = true;
+    c.steel = a.steel;
+    c.Pn = a.Pn;
+    c.Tn = -a.Tn;
+    if (!a.steel) c.Tcr = k.eps_cr * a.EA;
+    return c;
+}
 
 void Compute_Axial_Structural_Capacity() {
     auto& w = SectionWork;
     w.rd_TotalBarArea = 0.0;
     Section_Heading("Axial Structural Capacities:");
-    const AxialTerms a = Terms_Of_Kind();
+    const AxialTerms a = Terms_Of_Kind(w.rd_Ec);
     if (!a.valid) return;
     Force_Line(a.steel ? "Nom. Axial Structural Capacity = Fy As"
                        : "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As",
@@ -133,7 +159,7 @@ void Compute_Axial_Structural_Capacity() {
 void Compute_Axial_Tensile_Capacity() {
     auto& w = SectionWork;
     Set_Concrete_Constants();
-    const AxialTerms a = Terms_Of_Kind();
+    const AxialTerms a = Terms_Of_Kind(w.rd_Ec);
     if (!a.valid) return;
     const double Tn = -a.Tn;
     if (!a.steel) {

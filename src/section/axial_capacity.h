@@ -5,6 +5,16 @@
 
 namespace tarvo {
 
+/// The capacities of the section in hand as the two routines below will compute them from the
+/// work area (kips or kN), without writing or storing anything: `valid` false for a kind
+/// without a formula; `Tcr` 0 for the steel kinds.
+struct AxialCapacities {
+    bool valid = false;
+    bool steel = false;
+    double Pn = 0.0, Tcr = 0.0, Tn = 0.0;
+};
+AxialCapacities fn_Axial_Capacities();
+
 /// Nominal axial structural capacity Pn of the section in hand by its component kind, with the
 /// heading of the capacity block and its line; stores `rd_AxialCompCapacity` (kips or kN).
 /// Clears `rd_TotalBarArea`. A kind without a formula writes the heading only.

@@ -87,12 +87,18 @@ ConfinementParameters fn_Confinement_Of(const PileSection& sec, double As) {
     return p;
 }
 
+double fn_Work_Bar_Area() {
+    const auto& w = SectionWork;
+    double As = 0.0;
+    for (int32_t i = 1; i <= std::min(w.NumBars, kMaxSectionBars); ++i) As += w.Bar_Area(i);
+    return As;
+}
+
 void Compute_Confined_Concrete() {
     auto& w = SectionWork;
     const PileSection& sec = Sections.PileSections(Sections.i_CurrentSection);
 
-    double As = 0.0;
-    for (int32_t i = 1; i <= std::min(w.NumBars, kMaxSectionBars); ++i) As += w.Bar_Area(i);
+    const double As = fn_Work_Bar_Area();
     w.rd_TotalBarArea = As;
     w.rd_fsu_ratio = sec.StrainHardeningParam(1);
     w.rd_eps_sh = sec.StrainHardeningParam(2);

@@ -25,6 +25,9 @@ struct ConfinementParameters {
 /// The confinement of `sec` with the total area `As` of its longitudinal bars.
 ConfinementParameters fn_Confinement_Of(const PileSection& sec, double As);
 
+/// The total area of the work bars of the section in hand, as the confinement takes it.
+double fn_Work_Bar_Area();
+
 /// Confinement of the section in hand (`i_CurrentSection`): `rd_fcc`, `rd_eps_cc`, `rd_r`,
 /// `rd_eps_cu`, `rd_TotalBarArea` (the work bars' areas summed) and the strain-hardening
 /// copies, with the result lines of the section's report.

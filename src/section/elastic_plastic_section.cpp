@@ -5,7 +5,8 @@
 // up to 11 times the yield curvature at point 150.
 // Reads the section record, the node depths and node ranges, SectionWork's thrust list;
 // writes Mom_Cap_at_Node, Shear_Cap_at_Node, the section tables, runtime lines, plot records
-// Line 3f, 4f and 5f and one report line.
+// Line 3f, 4f and 5f and one report line. Every node value and curve point is computed, and
+// found to be a number (Input Data Error 93 otherwise), before any of them is written.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -19,6 +20,7 @@
 #include "output/report.h"
 #include "output/text_file.h"
 #include "section/curve_plot_records.h"
+#include "section/overflow_checks.h"
 #include "section/section_driver.h"
 
 namespace tarvo {
@@ -89,7 +91,10 @@ void Write_Node_Line(int32_t node, double capacity, double ei) {
                      Format_Fixed(capacity, 15, 1) + "   EI = " + Format_Exponent(ei, 15, 6));
 }
 
-void Compute_Node_Capacities(int32_t s, const PileSection& sec) {
+// The moment and shear capacity of every node of section s, with the node's stiffness: kept in
+// the node tables, and passed to `line` (node, moment capacity, stiffness) in node order.
+template <typename Line>
+void Compute_Node_Capacities(int32_t s, const PileSection& sec, Line line) {
     const double mpt = sec.rd_MomentCapacityTop;
     const double zt = sec.rd_TopDepth;
     const double zb = sec.rd_BottomDepth;
@@ -109,7 +114,7 @@ void Compute_Node_Capacities(int32_t s, const PileSection& sec) {
         if (i == 1) {
             SectionTables.Mom_Cap_at_Node(1) = mpt;
             SectionTables.Shear_Cap_at_Node(1) = sec.rd_ShearCapacity;
-            Write_Node_Line(1, mpt, ei.top);
+            line(1, mpt, ei.top);
             continue;
         }
         const double z = Nodes.Depth_at_Node(i);
@@ -118,7 +123,7 @@ void Compute_Node_Capacities(int32_t s, const PileSection& sec) {
         SectionTables.Shear_Cap_at_Node(i) =
             sec.b_Tapered ? At_Depth(shear, z, zb, len) : sec.rd_ShearCapacity;
         SectionTables.Mom_Cap_at_Node(i) = Moment_Capacity_At(sec, sigma, z);
-        Write_Node_Line(i, SectionTables.Mom_Cap_at_Node(i), At_Depth(ei, z, zb, len));
+        line(i, SectionTables.Mom_Cap_at_Node(i), At_Depth(ei, z, zb, len));
     }
 }
 
@@ -152,6 +157,27 @@ void Fill_Bilinear_Curves(int32_t s, const PileSection& sec) {
     }
 }
 
+// The bilinear curves of section s hold finite numbers only.
+bool Curves_Finite(int32_t s) {
+    const auto& t = SectionTables;
+    for (int32_t r = 1; r <= SectionWork.Num_Section_Thrusts; ++r) {
+        for (int32_t k = 1; k <= t.Num_MPhiPoints(s, r); ++k) {
+            if (std::isfinite(t.MPhi_Curvature(s, r, k)) && std::isfinite(t.MPhi_Moment(s, r, k)) &&
+                std::isfinite(t.MPhi_EI(s, r, k)))
+                continue;
+            const std::string of = " of the moment-curvature curve at axial thrust no. " +
+                                   Format_Integer_Minimal(r) + ", point " +
+                                   Format_Integer_Minimal(k);
+            if (!fn_Section_Values_Finite(
+                    {{"the bending curvature" + of, t.MPhi_Curvature(s, r, k)},
+                     {"the bending moment" + of, t.MPhi_Moment(s, r, k)},
+                     {"the bending stiffness" + of, t.MPhi_EI(s, r, k)}}))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void Compute_Elastic_Plastic_Section(int32_t& i_Section) {
@@ -171,11 +197,22 @@ void Compute_Elastic_Plastic_Section(int32_t& i_Section) {
         return;
     }
 
+    // Every node value and curve point is computed and found finite before any is written.
+    bool finite = true;
+    Compute_Node_Capacities(s, sec, [&finite](int32_t node, double capacity, double ei) {
+        if (!finite || (std::isfinite(capacity) && std::isfinite(ei))) return;
+        const std::string at = " at node " + Format_Integer_Minimal(node);
+        finite = fn_Section_Values_Finite(
+            {{"the moment capacity" + at, capacity}, {"the bending stiffness" + at, ei}});
+    });
+    if (!finite) return;
+    Fill_Bilinear_Curves(s, sec);
+    if (!Curves_Finite(s)) return;
+
     RuntimeFile.line(
         "Start of computing elastic-plastic stiffness and moment capacity of Section " +
         Format_Integer_Minimal(s));
-    Compute_Node_Capacities(s, sec);
-    Fill_Bilinear_Curves(s, sec);
+    Compute_Node_Capacities(s, sec, Write_Node_Line);
 
     const bool us = fn_Section_US_Run();
     const double scale = us ? 1000.0 : 1.0;

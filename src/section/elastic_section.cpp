@@ -2,7 +2,8 @@
 // level, a straight line of the constant stiffness E * I_top, so that the plot output file
 // and the stiffness update find the same layout as for non-linear sections.
 // Reads the section record and SectionWork's thrust list; writes the section tables, plot
-// records Line 3e, 4e and 5e and one report line.
+// records Line 3e, 4e and 5e and one report line; Input Data Error 93 (written before anything
+// else) when the line's stiffness or moments pass the largest number.
 #include <cmath>
 
 #include "common/pile_sections.h"
@@ -11,6 +12,7 @@
 #include "output/report.h"
 #include "output/text_file.h"
 #include "section/curve_plot_records.h"
+#include "section/overflow_checks.h"
 #include "section/section_driver.h"
 
 namespace tarvo {
@@ -34,6 +36,12 @@ void Compute_Elastic_Section_MEI(int32_t& i_Section) {
         SectionTables.Num_MPhiPoints(i_Section, r) = kMaxMPhiPoints;
         SectionTables.NomMomentCapacity(i_Section, r) = 0.0; // an elastic pile has none
     }
+    // The largest moment of the line is its last point's.
+    if (n >= 1 &&
+        !fn_Section_Values_Finite({{"the bending stiffness E*I", ei_top / scale},
+                                   {"the bending moment of the moment-curvature line",
+                                    SectionTables.MPhi_Moment(i_Section, 1, kMaxMPhiPoints)}}))
+        return;
 
     Plot_Line_3(MPhi_Plot_Family::Elastic, n);
     for (int32_t r = 1; r <= n; ++r)

@@ -4,7 +4,8 @@
 // of a curve that does not start at moment 0. The curves are taken in ascending thrust, and
 // their thrusts become the program's list of axial thrust levels.
 // Reads the section record `Sections.i_CurrentSection`; writes the section tables,
-// AxialThrust and Num_AxialThrusts, plot records Line 3b, 4b and 5b and three report lines.
+// AxialThrust and Num_AxialThrusts, plot records Line 3b, 4b and 5b and three report lines;
+// the tables are filled, and found to hold numbers only, before any of them is written.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "output/report.h"
 #include "output/text_file.h"
 #include "section/curve_plot_records.h"
+#include "section/overflow_checks.h"
 #include "section/section_driver.h"
 
 namespace tarvo {
@@ -140,6 +142,26 @@ void Fill_Table(int32_t q, int32_t r, const WorkingCurve& c) {
     SectionTables.Num_MPhiPoints(q, r) = k;
 }
 
+// The table of section q at thrust index r, made from input curve j, holds finite numbers
+// only: the refinement of points far apart in moment, or of a moment large against its
+// stiffness, can leave the range of numbers that the input points keep to.
+bool Table_Finite(int32_t q, int32_t r, int32_t j) {
+    const auto& t = SectionTables;
+    for (int32_t k = 1; k <= t.Num_MPhiPoints(q, r); ++k) {
+        if (std::isfinite(t.MPhi_Curvature(q, r, k)) && std::isfinite(t.MPhi_Moment(q, r, k)) &&
+            std::isfinite(t.MPhi_EI(q, r, k)))
+            continue;
+        const std::string of =
+            " of the table of " + Curve_Name(q, j) + ", point " + Format_Integer_Minimal(k);
+        return fn_Section_Values_Finite(
+            {{"the bending moment" + of, t.MPhi_Moment(q, r, k)},
+             {"the bending stiffness" + of, t.MPhi_EI(q, r, k)},
+             {"the bending curvature" + of, t.MPhi_Curvature(q, r, k)}});
+    }
+    return fn_Section_Value_Finite("the moment capacity of " + Curve_Name(q, j),
+                                   t.NomMomentCapacity(q, r));
+}
+
 } // namespace
 
 void Compute_Input_MEI_Section() {
@@ -187,7 +209,6 @@ void Compute_Input_MEI_Section() {
         }
     }
 
-    Plot_Line_3(MPhi_Plot_Family::Input_MEI, curves);
     SectionTables.Num_AxialThrusts = curves;
     for (int32_t r = 1; r <= curves; ++r) {
         const int32_t j = order[r - 1];
@@ -198,19 +219,18 @@ void Compute_Input_MEI_Section() {
         for (int32_t k = 2; k <= SectionTables.Num_MPhiPoints(q, r); ++k)
             largest = std::max(largest, SectionTables.MPhi_Moment(q, r, k));
         SectionTables.NomMomentCapacity(q, r) = largest * scale; // in-lb or kN-m
-        if (r == 1) {
-            const std::string first = "Moment-Curvature properties for Section " +
-                                      Format_Integer_Minimal(q) +
-                                      " were determined from input nonlinear ";
-            Write_Lines(ReportFile,
-                        {first,
-                         "M-EI properties. Bending stiffness values for computations will be "
-                         "determined by ",
-                         "interpolation along and in between curves using curvature and axial "
-                         "thrust values. ",
-                         ""});
-        }
+        if (!Table_Finite(q, r, order[r - 1])) return;
     }
+
+    Plot_Line_3(MPhi_Plot_Family::Input_MEI, curves);
+    Write_Lines(ReportFile,
+                {"Moment-Curvature properties for Section " + Format_Integer_Minimal(q) +
+                     " were determined from input nonlinear ",
+                 "M-EI properties. Bending stiffness values for computations will be determined "
+                 "by ",
+                 "interpolation along and in between curves using curvature and axial thrust "
+                 "values. ",
+                 ""});
 
     for (int32_t r = 1; r <= curves; ++r)
         Write_Curve_Plot_Records(MPhi_Plot_Family::Input_MEI, q, r, SectionTables.AxialThrust(r),

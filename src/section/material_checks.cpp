@@ -1,9 +1,11 @@
 // Checks of the concrete and confinement data of the section in hand against what the stress
 // laws and the confinement model can compute. Reads the section record; on failure writes
-// Input Data Error 93 (report, runtime message file, error code 193).
+// Input Data Error 93 (report, runtime message file, error code 193); a computed value past the
+// range of numbers names the section's input that sent it there.
 #include "section/material_checks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "common/pile_sections.h"
@@ -11,6 +13,7 @@
 #include "output/errors.h"
 #include "output/number_fields.h"
 #include "section/confined_concrete.h"
+#include "section/overflow_checks.h"
 
 namespace tarvo {
 
@@ -20,7 +23,9 @@ std::string Section_Name() {
     return "section " + Format_Integer_Minimal(Sections.i_CurrentSection);
 }
 
+// A computed value past the range of numbers names the input that sent it there instead.
 bool Refuse(const std::string& item, double value) {
+    if (!std::isfinite(value)) return fn_Section_Value_Finite(item, value);
     Input_Error_Unusable("SECTIONS", item + " of " + Section_Name(), value);
     return false;
 }
@@ -66,6 +71,8 @@ bool Confinement_Usable(const PileSection& sec) {
         return Refuse("the confined core depth dc = D - 2 x cover + db", p.dc);
     if (!(p.rho_cc < 1.0))
         return Refuse("the ratio rho_cc of longitudinal steel to the confined core", p.rho_cc);
+    if (!std::isfinite(p.Esec))
+        return Refuse("the secant modulus f'cc/Epsilon cc of confined concrete", p.Esec);
     if (!(p.Esec > 0.0 && p.Ec > p.Esec))
         return Refuse("the secant modulus f'cc/Epsilon cc of confined concrete (it must be "
                       "positive and below Ec = " +

@@ -13,6 +13,11 @@ namespace tarvo {
 /// compression). Sets `MC_MomentCapacity`(r) and `MC_CapacityStrain`(r).
 void Compute_Curve_Capacity(int32_t r);
 
+/// True when every value the summary of the section in hand will write (capacities, thrusts, and
+/// the stiffness at the factored capacities of a section with concrete) is a finite number;
+/// otherwise Input Data Error 93 for the section (its arithmetic left the range of numbers).
+bool fn_Capacity_Summary_Finite();
+
 /// The summary of capacities of section `section` over its `Num_Section_Thrusts` curves, its
 /// notes and, for sections with concrete, the factored capacities and stiffness for the
 /// resistance factors 0.65, 0.70 and 0.75.

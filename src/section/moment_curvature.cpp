@@ -3,7 +3,9 @@
 // options), the thrust mode and the LRFD thrust count; writes the point tables and marks of
 // SectionWork, the section's moment-curvature tables and capacities, `AxialThrust` in full
 // analyses, the capacities of a prestressed section's record, the output report file, the plot
-// records Line 3a, 3c or 3d, 4acd and 5acd, warnings -305 and -355 and Runtime Errors 24 to 27.
+// records Line 3a, 3c or 3d, 4acd and 5acd, warnings -305 and -355 and Runtime Errors 24 to 27;
+// Input Data Error 93 for a curve, a capacity or a concrete property past the range of numbers,
+// before it is written.
 #include "section/moment_curvature.h"
 
 #include <algorithm>
@@ -28,6 +30,7 @@
 #include "section/mphi_report.h"
 #include "section/neutral_axis.h"
 #include "section/outline_geometry.h"
+#include "section/overflow_checks.h"
 #include "section/section_driver.h"
 #include "section/section_kind.h"
 #include "section/section_lines.h"
@@ -117,6 +120,24 @@ void Thrust_Capacity_Error(int32_t number, int32_t r, double T, double capacity)
                  "structural capacity.",
                  ""});
     Set_Error_Code("RUN000" + Format_Integer_Minimal(number), 200 + number);
+}
+
+// The concrete properties the report is about to write, and the capacities a prestressed
+// section keeps in its record, are finite numbers; otherwise the section is refused.
+bool Station_Values_Finite() {
+    const auto& w = SectionWork;
+    const double scale = fn_Section_US_Run() ? 1000.0 : 1.0;
+    const bool concrete = !Is_Steel_Section() && w.i_ConcreteLaw == 2;
+    const bool prestressed = Prestressed() && !Is_Steel_Section();
+    return fn_Section_Values_Finite(
+        {{"the modulus of elasticity of concrete", concrete ? scale * w.rd_Ec : 0.0},
+         {"the modulus of rupture of concrete", concrete ? scale * w.rd_ft : 0.0},
+         {"the compression strain at peak stress", concrete ? w.rd_eps0 : 0.0},
+         {"the tensile strain at fracture of concrete", concrete ? w.rd_eps_cr : 0.0},
+         {"the nominal axial structural capacity",
+          prestressed ? w.rd_AxialCompCapacity * scale : 0.0},
+         {"the nominal axial tensile capacity",
+          prestressed ? w.rd_AxialTensCapacity * scale : 0.0}});
 }
 
 MPhi_Plot_Family Plot_Family() {
@@ -318,6 +339,67 @@ double Column_Value(int32_t code, int32_t k, int32_t r) {
     }
 }
 
+// The quantity of a column of the curve table, in messages.
+std::string Column_Quantity(int32_t code) {
+    static constexpr const char* kNames[14] = {"bending curvature",
+                                               "bending moment",
+                                               "bending stiffness",
+                                               "depth to the neutral axis",
+                                               "maximum compressive strain",
+                                               "maximum tensile strain",
+                                               "maximum concrete stress",
+                                               "maximum steel stress",
+                                               "run message",
+                                               "maximum casing stress",
+                                               "maximum core stress",
+                                               "maximum total stress",
+                                               "maximum confined concrete stress",
+                                               "maximum cover concrete stress"};
+    return code >= 1 && code <= 14 ? kNames[code - 1] : "value";
+}
+
+// A point of curve r whose value in a column is not a finite number.
+struct NonFinitePoint {
+    int32_t code = 0; // column code; 0 when every value is finite
+    int32_t k = 0;
+};
+
+// The first value of points 1..last of curve r that the table writes or the section's tables
+// keep (curvature, moment and stiffness always; the table's columns when it is printed) and
+// that is not a finite number.
+NonFinitePoint First_Non_Finite_Point(int32_t r, int32_t last) {
+    const auto& w = SectionWork;
+    const auto finite = [&](int32_t c, int32_t k) {
+        return c < 1 || c > 14 || c == 9 || std::isfinite(Column_Value(c, k, r));
+    };
+    for (int32_t k = 1; k <= last; ++k) {
+        for (int32_t c = 1; c <= 3; ++c)
+            if (!finite(c, k)) return {c, k};
+        if (Options.b_PrintSummaryOnly) continue;
+        for (int32_t j = 1; j <= 14; ++j)
+            if (!finite(w.MC_Column_Codes(j), k)) return {w.MC_Column_Codes(j), k};
+    }
+    return {};
+}
+
+// Every value of points 1..last of curve r (above), and its capacity as the tables keep it and
+// the summary writes it, is a finite number; otherwise the section is refused before the rows
+// are written.
+bool Curve_Values_Finite(int32_t r, int32_t last) {
+    const auto& w = SectionWork;
+    const std::string of =
+        " of the moment-curvature curve at axial thrust no. " + Format_Integer_Minimal(r);
+    const NonFinitePoint p = First_Non_Finite_Point(r, last);
+    if (p.code != 0)
+        return fn_Section_Value_Finite("the " + Column_Quantity(p.code) + of + ", point " +
+                                           Format_Integer_Minimal(p.k),
+                                       Column_Value(p.code, p.k, r));
+    const double scale = fn_Section_US_Run() ? 1000.0 : 1.0;
+    return fn_Section_Values_Finite(
+        {{"the nominal moment capacity" + of, w.MC_MomentCapacity(r) * scale},
+         {"the compressive strain at the nominal moment capacity" + of, w.MC_CapacityStrain(r)}});
+}
+
 // Step 7: the rows of points 1..last of curve r in the columns of the table's heading.
 void Write_Curve_Rows(int32_t r, int32_t last) {
     if (Options.b_PrintSummaryOnly) return;
@@ -436,6 +518,7 @@ void Compute_Moment_Curvature(int32_t& i_Mode) {
     Initialize_EI_Vars(0.0, w.i_ConcreteLaw);
     if (error_set()) return;
     ComponentSlices slices = Component_Slices();
+    if (!Station_Values_Finite()) return;
     if (Prestressed() && !steel) {
         const double scale = fn_Section_US_Run() ? 1000.0 : 1.0;
         sec.rd_NomAxialCompCapacity = w.rd_AxialCompCapacity * scale;
@@ -497,7 +580,8 @@ void Compute_Moment_Curvature(int32_t& i_Mode) {
             w.i_CurvePoint = k;
             Find_Neutral_Axis(r);
             if (error_set()) {
-                Write_Curve_Rows(r, k - 1);
+                // The rows before the point are written, as long as they hold numbers.
+                if (First_Non_Finite_Point(r, k - 1).code == 0) Write_Curve_Rows(r, k - 1);
                 return;
             }
             Record_Component_Stresses(k, r, slices);
@@ -506,11 +590,13 @@ void Compute_Moment_Curvature(int32_t& i_Mode) {
         }
         w.MC_NumPoints(r) = k;
         Compute_Curve_Capacity(r);
+        if (!Curve_Values_Finite(r, k)) break;
         Write_Curve_Rows(r, k);
         if (!steel && !Confined() && k == kMaxMPhiPoints && T >= 0.0) Warn_All_Steel_Yielded(r);
     }
     w.rd_StrandPrestrain = strand_prestrain;
     if (error_set()) return;
+    if (!fn_Capacity_Summary_Finite()) return;
 
     Store_Section_Tables(s);
     Report_Capacity_Summary(s);

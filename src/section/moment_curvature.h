@@ -11,7 +11,9 @@ namespace tarvo {
 /// i_Mode is always 1. Leaves in `Section_Thrust` and `Num_Section_Thrusts` the list its
 /// tables hold (converted and filtered in runs for bending stiffness only). Runtime Errors 24
 /// to 27 (a thrust outside the axial capacities of a full analysis), 16 (no neutral axis) and
-/// those of the station set-up end the section; warnings -305 and -355.
+/// those of the station set-up end the section; warnings -305 and -355. A concrete property,
+/// curve point or capacity that is not a number ends it with Input Data Error 93 before it is
+/// written.
 void Compute_Moment_Curvature(int32_t& i_Mode);
 
 /// The factor by which the curvature increment grows before point k of a curve (confined

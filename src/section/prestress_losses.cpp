@@ -1,7 +1,8 @@
 // Prestressing losses and strains (see prestress_losses.h). Reads the slice areas, the prestress
 // work values, the concrete and strand constants, the section depth and type and the unit
 // system; writes the prestress state, the estimated capacities, the output report file and
-// Runtime Errors 14 and 15.
+// Runtime Errors 14 and 15; Input Data Error 93 when an area or a value of the loss block is
+// not a number.
 #include "section/prestress_losses.h"
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "output/number_fields.h"
 #include "output/report.h"
 #include "output/text_file.h"
+#include "section/overflow_checks.h"
 #include "section/section_driver.h"
 #include "section/section_lines.h"
 
@@ -106,6 +108,9 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
         As += w.RebarSliceArea(i);
     }
     w.rd_StrandSteelArea = As;
+    // Areas past the largest number are the section's size, not a negative area.
+    if (!fn_Section_Values_Finite({{"the area of concrete", Ac}, {"the area of steel", As}}))
+        return;
     if (!(Ac > 0.0)) Area_Error(14, "concrete", Ac);
     if (error_set()) return;
     if (!(As > 0.0)) Area_Error(15, "steel", As);
@@ -135,9 +140,30 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     for (int32_t i = 1; i <= kMaxSlices; ++i) w.SliceStrain(i) = 0.0;
     w.i_CurvePoint = 1;
 
+    const LossBlock b{P0,
+                      L,
+                      Peff,
+                      Ac,
+                      As,
+                      fpc,
+                      eps_c,
+                      eps_s,
+                      w.rd_AxialCompCapacity,
+                      Ag * (0.33 * fc - 0.27 * fpc),
+                      -As * fpu,
+                      eq.k * w.rd_Depth * As * fpu};
+    if (!fn_Section_Values_Finite(
+            {{"the stress in concrete after losses", b.fpc},
+             {"the stress in steel after losses", b.eps_s * w.rd_Es},
+             {"the compressive strain in concrete after losses", b.eps_c},
+             {"the axial tension load for cracking of concrete", w.rd_CrackingLoad},
+             {"the nominal axial capacity", b.Pn},
+             {"the unfactored axial load capacity", b.N},
+             {"the axial capacity in tension", b.Nt},
+             {"the estimated nominal moment capacity", b.Mn}}))
+        return;
     if (!w.b_PrestressReportPrinted) {
-        Write_Loss_Block({P0, L, Peff, Ac, As, fpc, eps_c, eps_s, w.rd_AxialCompCapacity,
-                          Ag * (0.33 * fc - 0.27 * fpc), -As * fpu, eq.k * w.rd_Depth * As * fpu});
+        Write_Loss_Block(b);
         w.b_PrestressReportPrinted = true;
     }
 }

@@ -1,7 +1,8 @@
 // Section set-up blocks (see section_blocks.h). Reads the section record of the section in hand
 // and the unit system; writes the section work area (dimensions, materials, bars, casing, core,
 // outlines, law codes), the record's bar positions of a shaft with bars on a circle, the two
-// axial capacities of the record, and the output report file.
+// axial capacities of the record, and the output report file. A block whose values (areas,
+// inertias, capacities, bar spacing) are not all numbers is refused before it is written.
 #include "section/section_blocks.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "section/axial_capacity.h"
 #include "section/bar_placement.h"
 #include "section/confined_concrete.h"
+#include "section/overflow_checks.h"
 #include "section/rebar_report.h"
 #include "section/section_driver.h"
 #include "section/section_lines.h"
@@ -41,6 +43,8 @@ struct BlockValues {
     double ratio = 0.0; // steel ratio, percent
     double core_inertia = 0.0;
     double core_area_printed = 0.0;
+    double casing_area = 0.0;    // types 2 and 3
+    double casing_inertia = 0.0; // types 2 and 3
 };
 
 bool US() {
@@ -195,14 +199,22 @@ void Set_Up_Concrete(const PileSection& sec) {
     w.rd_Es = To_Work_Stress(w.rd_Es);
 }
 
-void Type_0(PileSection& sec, BlockValues& v) {
+// "Modulus of Rupture of Concrete" of a rectangular pile, psi or kPa.
+double Rupture_Modulus(const PileSection& sec) {
+    return US() ? -7.5 * std::sqrt(sec.rd_ConcreteFc)
+                : -51.7106796825 * std::sqrt(1000.0 * sec.rd_ConcreteFc / 6894.757291);
+}
+
+void Set_Up_Type_0(const PileSection& sec, BlockValues& v) {
     auto& w = SectionWork;
     w.rd_SecDepth = sec.rd_SectionDepth;
     w.rd_SecWidth = sec.rd_SectionWidth;
     Set_Up_Concrete(sec);
     v.gross = sec.rd_SectionDepth * sec.rd_SectionWidth;
     v.ratio = v.As / (v.gross * 0.01);
+}
 
+void Write_Type_0(const PileSection& sec, const BlockValues& v) {
     Section_Heading("Dimensions and Properties of Rectangular Concrete Pile:");
     Length_Line(sec);
     Echo_Real_Line("Depth of Section", sec.rd_SectionDepth, Length_Unit());
@@ -210,10 +222,7 @@ void Type_0(PileSection& sec, BlockValues& v) {
     Bar_Count_Line("Number of Reinforcing Bars", sec.Num_SectionBars);
     Bar_Stress_Lines(sec);
     Echo_Real_Line("Compressive Strength of Concrete", sec.rd_ConcreteFc, Record_Stress_Unit());
-    const double rupture =
-        US() ? -7.5 * std::sqrt(sec.rd_ConcreteFc)
-             : -51.7106796825 * std::sqrt(1000.0 * sec.rd_ConcreteFc / 6894.757291);
-    Echo_Real_Line("Modulus of Rupture of Concrete", rupture, Record_Stress_Unit());
+    Echo_Real_Line("Modulus of Rupture of Concrete", Rupture_Modulus(sec), Record_Stress_Unit());
     Echo_Real_Line("Gross Area of Pile", v.gross, Area_Unit());
     Echo_Real_Line("Total Area of Reinforcing Steel", v.As, Area_Unit());
     Ratio_Line("Area Ratio of Steel Reinforcement", v.ratio);
@@ -223,13 +232,15 @@ void Type_0(PileSection& sec, BlockValues& v) {
     }
 }
 
-void Type_1(PileSection& sec, BlockValues& v) {
+void Set_Up_Type_1(const PileSection& sec, BlockValues& v) {
     auto& w = SectionWork;
     w.rd_SecDepth = w.rd_SecWidth = sec.rd_Diameter;
     Set_Up_Concrete(sec);
     v.gross = w.PI / 4.0 * sec.rd_Diameter * sec.rd_Diameter;
     v.ratio = 100.0 * v.As / v.gross;
+}
 
+void Write_Type_1(const PileSection& sec, const BlockValues& v) {
     Section_Heading("Dimensions and Properties of Drilled Shaft (Bored Pile):");
     Length_Line(sec);
     Echo_Real_Line("Shaft Diameter ", sec.rd_Diameter, Length_Unit());
@@ -248,17 +259,23 @@ void Type_1(PileSection& sec, BlockValues& v) {
     }
 }
 
-void Type_2(PileSection& sec, BlockValues& v) {
+void Set_Up_Type_2(const PileSection& sec, BlockValues& v) {
     auto& w = SectionWork;
     w.rd_SecDepth = w.rd_SecWidth = sec.rd_Diameter;
     Set_Up_Concrete(sec);
     double Acas = 0.0, Icas = 0.0;
     Set_Up_Casing(sec, Acas, Icas);
+    v.casing_area = Acas;
+    v.casing_inertia = Icas;
     v.gross = w.PI / 4.0 * sec.rd_Diameter * sec.rd_Diameter;
     v.concrete = v.gross - Acas - v.As;
     v.all_steel = v.As + Acas;
     v.ratio = 100.0 * v.all_steel / v.gross;
+}
 
+void Write_Type_2(const PileSection& sec, const BlockValues& v) {
+    const auto& w = SectionWork;
+    const double Acas = v.casing_area, Icas = v.casing_inertia;
     Section_Heading("Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent "
                     "Casing:");
     Length_Line(sec);
@@ -352,13 +369,15 @@ void Set_Up_Core(const PileSection& sec, BlockValues& v, double& Acore) {
     w.b_CoreInsert = sec.b_HasCore;
 }
 
-void Type_3(PileSection& sec, BlockValues& v) {
+void Set_Up_Type_3(const PileSection& sec, BlockValues& v) {
     auto& w = SectionWork;
     w.rd_SecDepth = w.rd_SecWidth = sec.rd_Diameter;
     Set_Up_Concrete(sec);
     w.rd_CoreFc = sec.b_FillCoreWithConcrete ? w.rd_fc : 0.0;
     double Acas = 0.0, Icas = 0.0, Acore = 0.0;
     Set_Up_Casing(sec, Acas, Icas);
+    v.casing_area = Acas;
+    v.casing_inertia = Icas;
     Set_Up_Core(sec, v, Acore);
     const double Dc = sec.rd_CoreDiameter;
     const double inside_core = sec.b_FillCoreWithConcrete ? Acore
@@ -368,7 +387,11 @@ void Type_3(PileSection& sec, BlockValues& v) {
     v.concrete = v.gross - v.As - Acas - inside_core;
     v.all_steel = v.As + Acas + Acore;
     v.ratio = 100.0 * v.all_steel / v.gross;
+}
 
+void Write_Type_3(const PileSection& sec, const BlockValues& v) {
+    const auto& w = SectionWork;
+    const double Acas = v.casing_area, Icas = v.casing_inertia;
     Section_Heading(Type_3_Heading(sec.i_CoreType));
     Length_Line(sec);
     Echo_Real_Line("Outside Diameter of Casing", sec.rd_Diameter, Length_Unit());
@@ -413,8 +436,15 @@ void Type_3(PileSection& sec, BlockValues& v) {
                                      : "Note that the core is assumed to be void of concrete."});
 }
 
-// Steel pipe, H and rolled shapes (types 4 and 15 to 18; a rolled pipe shape as type 4).
-void Steel_Type(PileSection& sec, int32_t type) {
+// Area, inertia and plastic modulus of a steel shape.
+struct SteelValues {
+    bool aisc = false, pipe = false;
+    double A = 0.0, I = 0.0, Z = 0.0;
+};
+
+// Steel pipe, H and rolled shapes (types 4 and 15 to 18; a rolled pipe shape as type 4): the
+// work area and the shape's values.
+SteelValues Set_Up_Steel_Type(const PileSection& sec, int32_t type) {
     auto& w = SectionWork;
     const bool aisc = type == 17 || type == 18;
     const bool pipe = type == 4 || (aisc && sec.i_AISCType == 12);
@@ -459,7 +489,13 @@ void Steel_Type(PileSection& sec, int32_t type) {
     w.rd_CoreWall = 0.0;
     w.b_CoreFilled = false;
     w.b_CoreInsert = aisc && sec.b_HasCore;
+    return {aisc, pipe, A, I, Z};
+}
 
+void Write_Steel_Type(const PileSection& sec, int32_t type, const SteelValues& v) {
+    const auto& w = SectionWork;
+    const bool aisc = v.aisc, pipe = v.pipe;
+    const double A = v.A, I = v.I, Z = v.Z;
     const char* heading = "Dimensions and Properties of Steel Pipe Pile:";
     if (type == 15) heading = "Dimensions and Properties of Steel H Strong Axis:";
     if (type == 16) heading = "Dimensions and Properties of Steel H Weak Axis:";
@@ -470,13 +506,13 @@ void Steel_Type(PileSection& sec, int32_t type) {
     Section_Heading(heading);
     Length_Line(sec);
     if (pipe) {
-        Echo_Real_Line("Outer Diameter of Pipe", D, Length_Unit());
-        Echo_Real_Line("Pipe Wall Thickness", t, Length_Unit());
+        Echo_Real_Line("Outer Diameter of Pipe", sec.rd_Diameter, Length_Unit());
+        Echo_Real_Line("Pipe Wall Thickness", sec.rd_WallThickness, Length_Unit());
     } else {
-        Echo_Real_Line("Flange Width       ", bf, Length_Unit());
-        Echo_Real_Line("Section Depth      ", d, Length_Unit());
-        Echo_Real_Line("Flange Thickness   ", tf, Length_Unit());
-        Echo_Real_Line("Web Thickness      ", tw, Length_Unit());
+        Echo_Real_Line("Flange Width       ", sec.rd_SectionWidth, Length_Unit());
+        Echo_Real_Line("Section Depth      ", sec.rd_SectionDepth, Length_Unit());
+        Echo_Real_Line("Flange Thickness   ", sec.rd_FlangeThickness, Length_Unit());
+        Echo_Real_Line("Web Thickness      ", sec.rd_WebThickness, Length_Unit());
     }
     Echo_Real_Line("Yield Stress of Pipe", w.rd_Casing_fy, w.UnitLabel_SecStress);
     Echo_Real_Line("Elastic Modulus", w.rd_Casing_E, w.UnitLabel_SecStress);
@@ -628,6 +664,81 @@ bool Bars_Inside_Section(const PileSection& sec, int32_t type, const BarCoordina
     return true;
 }
 
+// The values that the capacity block and the bar report of a reinforced or steel section will
+// write or keep, as those routines compute them: the capacities (also in pounds in US runs,
+// as the record keeps them), the smallest bar spacing and its ratio to the aggregate size.
+struct CapacityAndSpacing {
+    AxialCapacities axial;
+    double scale = 1.0;
+    double spacing = 0.0, spacing_shown = 0.0, spacing_ratio = 0.0;
+};
+
+CapacityAndSpacing Capacity_And_Spacing() {
+    const auto& w = SectionWork;
+    CapacityAndSpacing c;
+    c.axial = fn_Axial_Capacities();
+    c.scale = US() ? 1000.0 : 1.0;
+    if (std::min(w.NumBars, kMaxSectionBars) >= 2) {
+        int32_t a = 0, b = 0;
+        Find_Minimum_Bar_Spacing(c.spacing, a, b);
+        c.spacing_shown = w.i_SecUnits == IUNITS_USCS ? c.spacing : 1000.0 * c.spacing;
+        if (w.rd_AggregateSize != 0.0) c.spacing_ratio = c.spacing / w.rd_AggregateSize;
+    }
+    return c;
+}
+
+// Every value that the block of a reinforced section (types 0 to 3) writes or keeps is a
+// finite number; otherwise the section is refused before its block is written.
+bool Block_Values_Finite(const PileSection& sec, int32_t type, const BlockValues& v) {
+    const bool aggregate_ratio = Circle_Bars(sec) && type >= 1 && sec.rd_MaxAggregateSize > 0.0;
+    ConfinementParameters p;
+    if (sec.b_Confined && type <= 1) p = fn_Confinement_Of(sec, fn_Work_Bar_Area());
+    const double stress_scale = US() ? 1000.0 : 1.0;
+    const CapacityAndSpacing c = Capacity_And_Spacing();
+    return fn_Section_Values_Finite(
+        {{"the moment of inertia of the steel casing", v.casing_inertia},
+         {"the moment of inertia of the steel core/insert", v.core_inertia},
+         {"the area of the reinforcing steel", v.As},
+         {"the edge-to-edge bar spacing", v.spacing},
+         {"the ratio of bar spacing to aggregate size",
+          aggregate_ratio ? v.spacing / sec.rd_MaxAggregateSize : 0.0},
+         {"the modulus of rupture of concrete", type == 0 ? Rupture_Modulus(sec) : 0.0},
+         {"the gross area of the section", v.gross},
+         {"the cross-sectional area of the steel casing", v.casing_area},
+         {"the cross-sectional area of the steel core/insert", v.core_area_printed},
+         {"the area of concrete", v.concrete},
+         {"the area of all steel", v.all_steel},
+         {"the area ratio of steel", v.ratio},
+         {"the total area of confinement steel",
+          sec.b_Confined && type <= 1 ? sec.Num_ConfinementBars * sec.rd_ConfinementBarArea : 0.0},
+         {"rho_s of the confinement", p.rho_s},
+         {"ke of the confinement", p.ke},
+         {"f'cc of the confined concrete", p.fcc * stress_scale},
+         {"f'l of the confinement", p.fl * stress_scale},
+         {"Epsilon cc of the confined concrete", p.eps_cc},
+         {"Epsilon cu of the confined concrete", p.eps_cu},
+         {"r of the confined concrete", p.r},
+         {"the nominal axial structural capacity", c.axial.Pn * c.scale},
+         {"the tensile load for cracking of concrete", c.axial.Tcr},
+         {"the nominal axial tensile capacity", c.axial.Tn * c.scale},
+         {"the minimum spacing between two bars", c.spacing_shown},
+         {"the ratio of bar spacing to maximum aggregate size", c.spacing_ratio}});
+}
+
+// The same for a steel shape (types 4 and 15 to 18).
+bool Steel_Values_Finite(const SteelValues& v) {
+    const auto& w = SectionWork;
+    const CapacityAndSpacing c = Capacity_And_Spacing();
+    return fn_Section_Values_Finite(
+        {{"the cross-sectional area", v.A},
+         {"the moment of inertia", v.I},
+         {"the elastic bending stiffness", w.rd_Casing_E * v.I},
+         {"the plastic modulus, Z", v.Z},
+         {"the plastic moment capacity", w.rd_Casing_fy * v.Z},
+         {"the nominal axial structural capacity", c.axial.Pn * c.scale},
+         {"the nominal axial tensile capacity", c.axial.Tn * c.scale}});
+}
+
 } // namespace
 
 bool fn_Section_Dimensions_Usable() {
@@ -651,6 +762,7 @@ bool fn_Section_Dimensions_Usable() {
         return true;
     }
     // Steel shapes: the curvature steps divide by the steel's area, modulus and half depth.
+    if (!fn_Section_Value_Finite("the steel area", w.rd_SteelSecArea)) return false;
     if (!(sec.rd_SteelModulus > 0.0))
         return refuse("the modulus of elasticity of the steel", sec.rd_SteelModulus);
     if (!(sec.rd_SteelFy > 0.0)) return refuse("the yield stress of the steel", sec.rd_SteelFy);
@@ -681,11 +793,18 @@ bool Set_Up_Section_Block() {
         w.rd_CasingThickness = 0.0;
         BlockValues v;
         if (!Set_Up_Bars(sec, type, v)) return false;
+        if (type == 0) Set_Up_Type_0(sec, v);
+        if (type == 1) Set_Up_Type_1(sec, v);
+        if (type == 2) Set_Up_Type_2(sec, v);
+        if (type == 3) Set_Up_Type_3(sec, v);
+        // A section past the range of numbers is refused for that, before its bars are tested
+        // against an outline that the rounding of its size has already blurred.
+        if (!Block_Values_Finite(sec, type, v)) return false;
         if (!Bars_Inside_Section(sec, type, w.Bar_X, w.Bar_Y, w.NumBars)) return false;
-        if (type == 0) Type_0(sec, v);
-        if (type == 1) Type_1(sec, v);
-        if (type == 2) Type_2(sec, v);
-        if (type == 3) Type_3(sec, v);
+        if (type == 0) Write_Type_0(sec, v);
+        if (type == 1) Write_Type_1(sec, v);
+        if (type == 2) Write_Type_2(sec, v);
+        if (type == 3) Write_Type_3(sec, v);
         Axial_Capacities(sec);
         Report_Rebar_Positions();
         return true;
@@ -696,7 +815,9 @@ bool Set_Up_Section_Block() {
         Prestressed_Type(sec, type);
         return true;
     }
-    Steel_Type(sec, type);
+    const SteelValues v = Set_Up_Steel_Type(sec, type);
+    if (!Steel_Values_Finite(v)) return false;
+    Write_Steel_Type(sec, type, v);
     Axial_Capacities(sec);
     return true;
 }

@@ -1,0 +1,275 @@
+// Sections whose arithmetic leaves the range of numbers (see overflow_checks.h). Reads the
+// section records and the unit system; on failure writes Input Data Error 93.
+#include "section/overflow_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "common/options.h"
+#include "common/units.h"
+#include "output/errors.h"
+#include "output/number_fields.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr double kMm = 1000.0;  // a length read in millimetres
+constexpr double kMm2 = 1.0e6;  // an area in square millimetres
+constexpr double kMm3 = 1.0e9;  // a section modulus in cubic millimetres
+constexpr double kMm4 = 1.0e12; // a moment of inertia in millimetres to the fourth
+constexpr double kAsRead = 1.0; // stresses, moduli, forces and moments
+
+// How far a value lies from 1 in order of magnitude; a value of 0 lies nowhere.
+double Remoteness(double value) {
+    const double a = std::fabs(value);
+    if (!(a > 0.0) || !std::isfinite(a)) return -1.0;
+    return std::fabs(std::log10(a));
+}
+
+// Keeps the most remote of the values offered, the first of equals.
+class MostRemote {
+  public:
+    void add(std::string_view name, double value, double si_divisor) {
+        const double r = Remoteness(value);
+        if (r <= remoteness_) return;
+        remoteness_ = r;
+        best_ = {std::string(name), value, si_divisor};
+    }
+    const SectionInput& best() const { return best_; }
+
+  private:
+    double remoteness_ = -1.0;
+    SectionInput best_;
+};
+
+std::string I0(long long n) {
+    return Format_Integer_Minimal(n);
+}
+
+void Add_Concrete(MostRemote& m, const PileSection& s) {
+    m.add("the concrete compressive strength", s.rd_ConcreteFc, kAsRead);
+    m.add("the maximum aggregate size", s.rd_MaxAggregateSize, kMm);
+}
+
+void Add_Bars(MostRemote& m, const PileSection& s) {
+    const int32_t n = std::clamp(s.Num_SectionBars, 0, kMaxBars);
+    if (n < 1) return;
+    if (s.b_CircularRebar || (s.i_SectionType == 0 && s.b_RectangularRebar)) {
+        m.add("the bar diameter", s.rd_RebarDiameter, kMm);
+        m.add("the bar area", s.rd_RebarArea, kMm2);
+    } else {
+        for (int32_t k = 1; k <= n; ++k) {
+            m.add("the diameter of bar " + I0(k), s.Sec_BarDiameter(k), kMm);
+            m.add("the area of bar " + I0(k), s.Sec_BarArea(k), kMm2);
+        }
+    }
+    m.add("the concrete cover", s.rd_ConcreteCover, kMm);
+    m.add("the offset of the rebar cage", s.rd_CageOffset, kMm);
+    m.add("the rebar yield stress", s.rd_RebarFy, kAsRead);
+    m.add("the rebar modulus of elasticity", s.rd_RebarModulus, kAsRead);
+}
+
+void Add_Confinement(MostRemote& m, const PileSection& s) {
+    if (!s.b_Confined) return;
+    m.add("the confinement bar diameter", s.rd_ConfinementBarDiameter, kMm);
+    m.add("the confinement bar area", s.rd_ConfinementBarArea, kMm2);
+    m.add("the confinement spacing", s.rd_ConfinementSpacing, kMm);
+    m.add("the confinement yield stress", s.rd_ConfinementFy, kAsRead);
+}
+
+void Add_Steel(MostRemote& m, const PileSection& s) {
+    m.add("the steel yield stress", s.rd_SteelFy, kAsRead);
+    m.add("the steel modulus of elasticity", s.rd_SteelModulus, kAsRead);
+}
+
+void Add_H_Shape(MostRemote& m, const PileSection& s, std::string_view prefix) {
+    const std::string p(prefix);
+    m.add(p + "flange width", s.rd_SectionWidth, kMm);
+    m.add(p + "section depth", s.rd_SectionDepth, kMm);
+    m.add(p + "flange thickness", s.rd_FlangeThickness, kMm);
+    m.add(p + "web thickness", s.rd_WebThickness, kMm);
+}
+
+void Add_Core(MostRemote& m, const PileSection& s) {
+    if (s.b_HasCore) {
+        m.add("the core diameter", s.rd_CoreDiameter, kMm);
+        m.add("the core wall thickness", s.rd_CoreWallThickness, kMm);
+    } else {
+        Add_H_Shape(m, s, "the core ");
+    }
+    if (s.i_CoreType == 3 || s.i_CoreType == 4) {
+        m.add("the core area", s.rd_CoreAISCArea, kMm2);
+        m.add("the core moment of inertia", s.rd_CoreAISCInertia, kMm4);
+    }
+    m.add("the core yield stress", s.rd_CoreFy, kAsRead);
+    m.add("the core modulus of elasticity", s.rd_CoreModulus, kAsRead);
+}
+
+void Add_Elastic(MostRemote& m, const PileSection& s) {
+    const int32_t shape = s.i_ElasticShape;
+    const bool top_only = shape == 4 || shape == 5 || shape == 7 || shape == 8;
+    m.add("the modulus of elasticity", s.rd_ElasticModulus, kAsRead);
+    if (shape == 1) {
+        m.add("the width at the top", s.rd_WidthTop, kMm);
+        m.add("the width at the bottom", s.rd_WidthBottom, kMm);
+        m.add("the depth at the top", s.rd_DepthTop, kMm);
+        m.add("the depth at the bottom", s.rd_DepthBottom, kMm);
+    } else if (shape == 2 || shape == 3 || shape == 6) {
+        m.add("the diameter at the top", s.rd_WidthTop, kMm);
+        m.add("the diameter at the bottom", s.rd_WidthBottom, kMm);
+        if (shape == 3) {
+            m.add("the wall thickness at the top", s.rd_DepthTop, kMm);
+            m.add("the wall thickness at the bottom", s.rd_DepthBottom, kMm);
+        }
+        if (shape == 6) m.add("the drilled-hole diameter", s.rd_Diameter, kMm);
+    } else if (shape >= 7 && s.i_AISCType == 12) {
+        m.add("the diameter", s.rd_WidthTop, kMm);
+        m.add("the wall thickness", s.rd_DepthTop, kMm);
+    } else if (top_only) {
+        m.add("the flange width", s.rd_WidthTop, kMm);
+        m.add("the section depth", s.rd_DepthTop, kMm);
+        m.add("the flange thickness", s.rd_FlangeThickness, kMm);
+        m.add("the web thickness", s.rd_WebThickness, kMm);
+    }
+    if (top_only) {
+        m.add("the area", s.rd_AreaTop, kMm2);
+        m.add("the moment of inertia", s.rd_InertiaTop, kMm4);
+    } else {
+        m.add("the area at the top", s.rd_AreaTop, kMm2);
+        m.add("the area at the bottom", s.rd_AreaBottom, kMm2);
+        m.add("the moment of inertia at the top", s.rd_InertiaTop, kMm4);
+        m.add("the moment of inertia at the bottom", s.rd_InertiaBottom, kMm4);
+    }
+    if (s.i_SectionType == 12) {
+        m.add("the plastic moment capacity at the top", s.rd_MomentCapacityTop, kAsRead);
+        m.add("the plastic moment capacity at the bottom", s.rd_MomentCapacityBottom, kAsRead);
+    }
+}
+
+// The points of the input curves of a type-13 section: the moment and the quantity given with
+// it (stiffness or curvature).
+void Add_Input_Curves(MostRemote& m, const PileSection& s) {
+    const int32_t curves = std::clamp(s.Num_MEI_Thrusts, 0, kMaxMEICurves);
+    for (int32_t j = 1; j <= curves; ++j) {
+        const int32_t points = std::clamp(s.Num_MEI_Points(j), 0, kMaxMEIPoints);
+        for (int32_t k = 1; k <= points; ++k) {
+            const std::string point = " of curve " + I0(j) + ", point " + I0(k);
+            m.add("the bending moment" + point, s.MEI_Moment(k, j), kAsRead);
+            if (s.b_MomentVsCurvature)
+                m.add("the curvature" + point, s.MEI_Curvature(k, j), kAsRead);
+            else
+                m.add("the bending stiffness" + point, s.MEI_EI(k, j), kAsRead);
+        }
+    }
+}
+
+} // namespace
+
+SectionInput fn_Most_Extreme_Input(const PileSection& s) {
+    MostRemote m;
+    const int32_t type = s.i_SectionType;
+    switch (type) {
+    case 0:
+        m.add("the section depth", s.rd_SectionDepth, kMm);
+        m.add("the section width", s.rd_SectionWidth, kMm);
+        break;
+    case 1:
+    case 5:
+        m.add("the diameter", s.rd_Diameter, kMm);
+        break;
+    case 13:
+        Add_Input_Curves(m, s);
+        break;
+    case 2:
+    case 3:
+    case 4:
+        m.add("the diameter", s.rd_Diameter, kMm);
+        m.add("the wall thickness", s.rd_WallThickness, kMm);
+        break;
+    case 6:
+        m.add("the diameter", s.rd_Diameter, kMm);
+        m.add("the void diameter", s.rd_VoidDiameter, kMm);
+        break;
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+        m.add("the width", s.rd_Diameter, kMm);
+        if (type == 8 || type == 10) m.add("the void diameter", s.rd_VoidDiameter, kMm);
+        if (type == 7 || type == 8) m.add("the corner chamfer", s.rd_CornerChamfer, kMm);
+        break;
+    case 11:
+    case 12:
+        Add_Elastic(m, s);
+        break;
+    case 15:
+    case 16:
+        Add_H_Shape(m, s, "the ");
+        break;
+    case 17:
+    case 18:
+        if (s.i_AISCType == 12) {
+            m.add("the diameter", s.rd_Diameter, kMm);
+            m.add("the wall thickness", s.rd_WallThickness, kMm);
+        } else {
+            Add_H_Shape(m, s, "the ");
+        }
+        m.add("the area", s.rd_AreaTop, kMm2);
+        m.add("the moment of inertia", s.rd_InertiaTop, kMm4);
+        m.add("the plastic modulus", s.rd_PlasticModulus, kMm3);
+        break;
+    default:
+        break;
+    }
+    if (type == 3) Add_Core(m, s);
+    if ((type >= 0 && type <= 3) || (type >= 5 && type <= 10)) Add_Concrete(m, s);
+    if (type >= 0 && type <= 3) Add_Bars(m, s);
+    if (type == 0 || type == 1) Add_Confinement(m, s);
+    if ((type >= 2 && type <= 4) || (type >= 15 && type <= 18)) Add_Steel(m, s);
+    if (type >= 5 && type <= 10) {
+        m.add("the concrete cover over the strands", s.rd_StrandCover, kMm);
+        m.add("the initial prestressing force", s.rd_InitialPrestressForce, kAsRead);
+    }
+    return m.best();
+}
+
+SectionInput fn_Most_Extreme_Of(std::initializer_list<SectionInput> inputs) {
+    MostRemote m;
+    for (const SectionInput& i : inputs) m.add(i.name, i.value, i.si_divisor);
+    return m.best();
+}
+
+void Input_Error_Section_Overflow(int32_t q, const SectionInput& input, std::string_view quantity) {
+    const double shown = Options.IUNITS == IUNITS_SI ? input.value * input.si_divisor : input.value;
+    const bool large = !(std::fabs(input.value) < 1.0);
+    const std::string what = "makes the computation of " + std::string(quantity) +
+                             (large ? " exceed the largest number"
+                                    : " fall below the smallest "
+                                      "number");
+    const double bound =
+        large ? std::numeric_limits<double>::max() : std::numeric_limits<double>::min();
+    const std::string name = input.name.empty() ? "a value" : input.name;
+    Input_Error_Unusable_Against("SECTIONS", name + " of section " + I0(q), shown, what, bound, "");
+}
+
+bool fn_Section_Values_Finite(std::initializer_list<ComputedValue> values) {
+    for (const ComputedValue& v : values) {
+        if (std::isfinite(v.value)) continue;
+        const int32_t q = Sections.i_CurrentSection;
+        const SectionInput input = q >= 1 && q <= kMaxSections
+                                       ? fn_Most_Extreme_Input(Sections.PileSections(q))
+                                       : SectionInput{};
+        Input_Error_Section_Overflow(q, input, v.quantity);
+        return false;
+    }
+    return true;
+}
+
+bool fn_Section_Value_Finite(std::string_view quantity, double value) {
+    return fn_Section_Values_Finite({{quantity, value}});
+}
+
+} // namespace tarvo
