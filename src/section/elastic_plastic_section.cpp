@@ -161,19 +161,13 @@ void Fill_Bilinear_Curves(int32_t s, const PileSection& sec) {
 bool Curves_Finite(int32_t s) {
     const auto& t = SectionTables;
     for (int32_t r = 1; r <= SectionWork.Num_Section_Thrusts; ++r) {
-        for (int32_t k = 1; k <= t.Num_MPhiPoints(s, r); ++k) {
-            if (std::isfinite(t.MPhi_Curvature(s, r, k)) && std::isfinite(t.MPhi_Moment(s, r, k)) &&
-                std::isfinite(t.MPhi_EI(s, r, k)))
-                continue;
-            const std::string of = " of the moment-curvature curve at axial thrust no. " +
-                                   Format_Integer_Minimal(r) + ", point " +
-                                   Format_Integer_Minimal(k);
-            if (!fn_Section_Values_Finite(
-                    {{"the bending curvature" + of, t.MPhi_Curvature(s, r, k)},
-                     {"the bending moment" + of, t.MPhi_Moment(s, r, k)},
-                     {"the bending stiffness" + of, t.MPhi_EI(s, r, k)}}))
-                return false;
-        }
+        const int32_t k = fn_First_Non_Finite_Table_Point(s, r);
+        if (k == 0) continue;
+        const std::string of = " of the moment-curvature curve at axial thrust no. " +
+                               Format_Integer_Minimal(r) + ", point " + Format_Integer_Minimal(k);
+        return fn_Section_Values_Finite({{"the bending curvature" + of, t.MPhi_Curvature(s, r, k)},
+                                         {"the bending moment" + of, t.MPhi_Moment(s, r, k)},
+                                         {"the bending stiffness" + of, t.MPhi_EI(s, r, k)}});
     }
     return true;
 }

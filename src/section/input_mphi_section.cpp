@@ -147,10 +147,8 @@ void Fill_Table(int32_t q, int32_t r, const WorkingCurve& c) {
 // stiffness, can leave the range of numbers that the input points keep to.
 bool Table_Finite(int32_t q, int32_t r, int32_t j) {
     const auto& t = SectionTables;
-    for (int32_t k = 1; k <= t.Num_MPhiPoints(q, r); ++k) {
-        if (std::isfinite(t.MPhi_Curvature(q, r, k)) && std::isfinite(t.MPhi_Moment(q, r, k)) &&
-            std::isfinite(t.MPhi_EI(q, r, k)))
-            continue;
+    const int32_t k = fn_First_Non_Finite_Table_Point(q, r);
+    if (k != 0) {
         const std::string of =
             " of the table of " + Curve_Name(q, j) + ", point " + Format_Integer_Minimal(k);
         return fn_Section_Values_Finite(

@@ -147,23 +147,19 @@ void Compute_Curve_Capacity(int32_t r) {
 
 bool fn_Capacity_Summary_Finite() {
     const auto& w = SectionWork;
-    const bool us = fn_Section_US_Run();
     const int32_t N = w.Num_Section_Thrusts;
     for (int32_t r = 1; r <= N; ++r) {
         const std::string of =
             " of the moment-curvature curve at axial thrust no. " + Format_Integer_Minimal(r);
-        // The capacity as the tables keep it and as the summary and plot records write it.
-        if (!fn_Section_Values_Finite(
-                {{"the nominal moment capacity" + of, w.MC_MomentCapacity(r) * (us ? 1000.0 : 1.0)},
-                 {"the axial thrust" + of, w.Section_Thrust(r)}}))
-            return false;
+        // The capacity itself was found finite with its curve, before the curve's rows.
+        if (!fn_Section_Value_Finite("the axial thrust" + of, w.Section_Thrust(r))) return false;
         if (Is_Steel_Section()) continue;
         for (double phi : kResistanceFactors) {
             const double Mu = phi * w.MC_MomentCapacity(r);
             // As the factored table interpolates it, over the points the tables keep.
             const double ei = fn_Interpolate_Curve(r, Mu, w.MC_Moment, w.MC_EI, w.MC_NumPoints(r));
-            if (!fn_Section_Values_Finite(
-                    {{"the bending stiffness at the factored moment capacity" + of, ei}}))
+            if (!fn_Section_Value_Finite(
+                    "the bending stiffness at the factored moment capacity" + of, ei))
                 return false;
         }
     }

@@ -13,9 +13,10 @@ namespace tarvo {
 /// compression). Sets `MC_MomentCapacity`(r) and `MC_CapacityStrain`(r).
 void Compute_Curve_Capacity(int32_t r);
 
-/// True when every value the summary of the section in hand will write (capacities, thrusts, and
-/// the stiffness at the factored capacities of a section with concrete) is a finite number;
-/// otherwise Input Data Error 93 for the section (its arithmetic left the range of numbers).
+/// True when every value the summary of the section in hand will write besides the capacities,
+/// which each curve's own check found finite (the thrusts, and the stiffness at the factored
+/// capacities of a section with concrete), is a finite number; otherwise Input Data Error 93
+/// for the section (its arithmetic left the range of numbers).
 bool fn_Capacity_Summary_Finite();
 
 /// The summary of capacities of section `section` over its `Num_Section_Thrusts` curves, its

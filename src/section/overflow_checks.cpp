@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/options.h"
+#include "common/section_tables.h"
 #include "common/units.h"
 #include "output/errors.h"
 #include "output/number_fields.h"
@@ -245,10 +246,9 @@ SectionInput fn_Most_Extreme_Of(std::initializer_list<SectionInput> inputs) {
 void Input_Error_Section_Overflow(int32_t q, const SectionInput& input, std::string_view quantity) {
     const double shown = Options.IUNITS == IUNITS_SI ? input.value * input.si_divisor : input.value;
     const bool large = !(std::fabs(input.value) < 1.0);
-    const std::string what = "makes the computation of " + std::string(quantity) +
-                             (large ? " exceed the largest number"
-                                    : " fall below the smallest "
-                                      "number");
+    const std::string what =
+        "makes the computation of " + std::string(quantity) +
+        (large ? " exceed the largest number" : " fall below the smallest number");
     const double bound =
         large ? std::numeric_limits<double>::max() : std::numeric_limits<double>::min();
     const std::string name = input.name.empty() ? "a value" : input.name;
@@ -270,6 +270,15 @@ bool fn_Section_Values_Finite(std::initializer_list<ComputedValue> values) {
 
 bool fn_Section_Value_Finite(std::string_view quantity, double value) {
     return fn_Section_Values_Finite({{quantity, value}});
+}
+
+int32_t fn_First_Non_Finite_Table_Point(int32_t q, int32_t r) {
+    const auto& t = SectionTables;
+    for (int32_t k = 1; k <= t.Num_MPhiPoints(q, r); ++k)
+        if (!std::isfinite(t.MPhi_Curvature(q, r, k)) || !std::isfinite(t.MPhi_Moment(q, r, k)) ||
+            !std::isfinite(t.MPhi_EI(q, r, k)))
+            return k;
+    return 0;
 }
 
 } // namespace tarvo

@@ -52,4 +52,8 @@ bool fn_Section_Values_Finite(std::initializer_list<ComputedValue> values);
 /// The same for one value.
 bool fn_Section_Value_Finite(std::string_view quantity, double value);
 
+/// The first point of the moment-curvature table of section q at thrust index r whose
+/// curvature, moment or stiffness is not a finite number; 0 when every point holds numbers.
+int32_t fn_First_Non_Finite_Table_Point(int32_t q, int32_t r);
+
 } // namespace tarvo
