@@ -82,6 +82,8 @@ void Keep_Case_Loads() {
 }
 
 int32_t Last_Movement_Case() {
+    // Under "ALL" every case has its own profile (a run with fewer profiles than cases is
+    // refused after "END"), so the last case's is always one that was read.
     return Loading.Num_Load_Cases;
 }
 
@@ -112,7 +114,8 @@ void Set_Up_Case_Nodes(CaseLoads loads, int32_t movement_case) {
     Assign_Nodes_To_Layers(Nodes.Num_Nodes);
     if (Options.b_UseLRFD) Compute_LRFD_Distributed_Loads();
 
-    // Movement of an earlier call or case is never subtracted again.
+    // Each case's movement is its own: the movement of an earlier call or case is cleared, never
+    // carried into this one, and only this case's profile (profile 0 under "ONE") is applied.
     Clear_Soil_Movement_At_Nodes();
     if (Options.b_UseSoilMovement_ONE && Loading.Num_SoilMovement_Points(0) > 1)
         Compute_Soil_Movement_At_Nodes(Nodes.Num_Nodes, 0);

@@ -4,8 +4,8 @@
 // Reads the options of the distributed loads and soil movements and IUNITS (a profile read before
 // the unit system is named, or under another than the one in force at "END", is refused after
 // "END" while the run uses it); writes the load table, the profiles and the LRFD load tables of
-// `Loading`. After "END", the load types of a conventional run are checked, and an LRFD run
-// under "UseSoilMovement ALL" needs a profile for each combination.
+// `Loading`. After "END", the load types of a conventional run are checked, and a run under
+// "UseSoilMovement ALL" needs a profile for each load case (or LRFD combination).
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -148,23 +148,30 @@ void Check_Load_Types_After_End() {
 }
 
 void Check_Movement_Profiles_After_End() {
-    // Under "UseSoilMovement ALL" combination k of an LRFD run takes profile k, and SOIL
-    // MOVEMENTS reads one profile for each LOADING case read before it: a combination beyond
-    // them would run without the movement the options ask for.
-    if (!Options.b_UseLRFD || !Options.b_UseSoilMovement_ALL ||
+    // Under "UseSoilMovement ALL" load case k (combination k of an LRFD run) takes profile k, and
+    // SOIL MOVEMENTS reads one profile for each LOADING case read before it: a case beyond them
+    // would run without the movement the options ask for. A profile has at least 2 points, so a
+    // case without one is always a case whose profile was never read; a case meant to run
+    // without movement is given a profile of zeros. A run for bending stiffness only runs no
+    // case.
+    if (!Options.b_UseSoilMovement_ALL ||
         Options.i_Analysis_Type == Constants.i_Analysis_Type_EIOnly)
         return;
-    const int32_t combinations = std::clamp(Loading.Num_LRFD_Combinations, 0, kMaxLoadCases);
+    const bool lrfd = Options.b_UseLRFD;
+    const int32_t cases = lrfd ? Loading.Num_LRFD_Combinations : Loading.Num_Loads;
+    const int32_t needed = std::clamp(cases, 0, kMaxLoadCases);
     int32_t profiles = 0; // the profiles 1, 2, ... read by this run (each of 2 points or more)
-    while (profiles < combinations && Loading.Num_SoilMovement_Points(profiles + 1) >= 2)
-        ++profiles;
-    if (profiles >= combinations) return;
+    while (profiles < needed && Loading.Num_SoilMovement_Points(profiles + 1) >= 2) ++profiles;
+    if (profiles >= needed) return;
+    const std::string one = lrfd ? "load combination" : "load case";
+    const std::string solution =
+        "Solution: Give one profile for each " + one + ": SOIL MOVEMENTS reads one";
     Input_Error_Unusable_Count_Against(
         "SOIL MOVEMENTS", "the number of soil-movement profiles", profiles,
-        "is less than the number of LRFD load combinations", Loading.Num_LRFD_Combinations,
-        ": combination k takes profile k",
-        {"Solution: Give one profile for each load combination: SOIL MOVEMENTS reads one",
-         "          for each load case of the LOADING block read before it."});
+        lrfd ? "is less than the number of LRFD load combinations"
+             : "is less than the number of load cases",
+        cases, lrfd ? ": combination k takes profile k" : ": load case k takes profile k",
+        {solution, "          for each load case of the LOADING block read before it."});
 }
 
 void Read_LRFD_Loads() {
