@@ -230,16 +230,6 @@ void Compute_Line_Coefficients(double x1, double x2, double y1, double y2, doubl
 
 namespace {
 
-// A node's depth along the pile as the sections see it: a node on a section boundary as written
-// is on it (common/written_depth.h), and so belongs to the upper section and takes its bottom
-// values in every later comparison with the depth table (the section of the node, its
-// properties, its moment-curvature table, its capacities). Only the bottoms are boundaries: the
-// top of the section below may differ from the bottom above in the last bit (it is the running
-// length less the section's own), and a node put on it would fall to the lower section.
-double Onto_Section_Boundary(double depth) {
-    return Onto_Written_Depth(depth, 1, Section_Count(), [](int32_t s) { return D(2 * s); });
-}
-
 // The vertical depth of a node as the soil sees it: a node on the ground surface or on a layer
 // boundary as written is on it, so that every later comparison with the boundary (the layer
 // that holds the node, the moduli preset, the property rules at an interface, the depth below
@@ -256,6 +246,17 @@ double Onto_Soil_Boundary(double depth) {
 
 } // namespace
 
+double Onto_Section_Bottom(double depth) {
+    // The head and the tip come first, where the end nodes stay: a section within a billionth
+    // of the length of either never moves them. Only the bottoms are boundaries: the top of the
+    // section below may differ from the bottom above in the last bit (it is the running length
+    // less the section's own), and a depth put on it would fall to the lower section.
+    const double length = Sections.rd_PileLength;
+    if (On_Written_Depth(depth, 0.0)) return 0.0;
+    if (On_Written_Depth(depth, length)) return length;
+    return Onto_Written_Depth(depth, 1, Section_Count(), [](int32_t s) { return D(2 * s); });
+}
+
 void Place_Nodes_Along_Pile(int32_t Num_Increments) {
     // The tip needs a free element below it for its fictitious node.
     const int32_t increments = std::clamp(Num_Increments, 1, kMaxNodes - 2);
@@ -265,8 +266,13 @@ void Place_Nodes_Along_Pile(int32_t Num_Increments) {
     const double c = std::cos(BatterSlope.PileBatterAngle);
     Nodes.Num_Nodes = n;
     Nodes.rd_Increment_Length = h;
-    for (int32_t i = 1; i <= n; ++i) Nodes.Depth_at_Node(i) = Onto_Section_Boundary((i - 1) * h);
-    // (n − 1)·h may differ from the length in the last bit; the tip is at the length exactly.
+    // The head at depth 0 and the tip at the length exactly ((n − 1)·h may differ from it in
+    // the last bit), whatever sections lie within a billionth of the length of them; a node
+    // between them on the bottom of a section is on it, and so belongs to the upper section and
+    // takes its bottom values in every later comparison with the depth table (the section of
+    // the node, its properties, its moment-curvature table, its capacities).
+    Nodes.Depth_at_Node(1) = 0.0;
+    for (int32_t i = 2; i < n; ++i) Nodes.Depth_at_Node(i) = Onto_Section_Bottom((i - 1) * h);
     Nodes.Depth_at_Node(n) = length;
     for (int32_t i = 1; i <= n; ++i)
         Nodes.Vert_Depth_at_Node(i) = Onto_Soil_Boundary(Nodes.Depth_at_Node(i) * c);

@@ -12,9 +12,16 @@
 
 namespace tarvo {
 
+/// A depth along the pile as the sections see it (common/written_depth.h): on the head or the
+/// tip, the head (0) or the tip (rd_PileLength) exactly; else on the bottom of a section, that
+/// bottom, so that it takes the upper section and its bottom values; else the depth itself.
+double Onto_Section_Bottom(double depth);
+
 /// Place Num_Increments + 1 nodes along the pile of length rd_PileLength: Num_Nodes,
-/// rd_Increment_Length, Depth_at_Node (the tip exactly at the pile length, so that its
-/// tributary length is recognised; exactly on the bottom of a section when on it as written)
+/// rd_Increment_Length, Depth_at_Node (the head at 0 and the tip exactly at the pile length,
+/// whatever sections lie within a billionth of the length of them, so that their tributary
+/// lengths are recognised; a node between exactly on the bottom of a section when on it as
+/// written)
 /// and Vert_Depth_at_Node (exactly on the ground surface or a layer boundary when on it as
 /// written), so that rounding never decides which section or layer holds a node
 /// (common/written_depth.h). Called after the layer tops are set and before any load at the

@@ -244,7 +244,11 @@ void Compute_F1(int32_t i_Layer) {
         const double d = i == kIntervals ? end - top : i * h;
         PointInputs q{L,   i,  i == kIntervals ? end : top + i * h, top_equiv + d, top_true + d,
                       0.0, 0.0};
-        Get_Pile_Properties_At_Depth(q.XT < 0.0 ? 0.0 : q.XT);
+        // The ends, the layer's top and its bottom or the tip, take the pile as the nodes do:
+        // on the bottom of a section as written, the upper section.
+        const double along = q.XT < 0.0 ? 0.0 : q.XT;
+        Get_Pile_Properties_At_Depth(i == 0 || i == kIntervals ? Onto_Section_Bottom(along)
+                                                               : along);
         q.b = Nodes.rd_Pile_Width;
         q.gamma = fn_Avg_Gamma_to_Depth_X(q.XT);
         if (!point_resistance(q, P[i])) return;

@@ -52,7 +52,10 @@ double true_top(int32_t L) {
     return SoilProfile.XLayerTop(L) - SoilProfile.rd_Ground_Depth;
 }
 
-/// The soil and pile inputs of a search, taken once at the layer's true top.
+/// The soil and pile inputs of a search, taken once at the layer's true top. The pile is looked
+/// up there as the nodes are: a top on the bottom of a section as written takes the upper
+/// section, whatever the rounding of the running sum of the section lengths. The top, a
+/// vertical depth, is looked up as a depth along the pile, unconverted.
 struct SearchInputs {
     double c, gamma, b;
 };
@@ -62,7 +65,7 @@ SearchInputs search_inputs(int32_t L) {
     SearchInputs in{};
     in.c = SP.CohesionOrQu(2 * L - 1);
     in.gamma = fn_Avg_Gamma_to_Depth_X(SP.XLayerTop(L));
-    Get_Pile_Properties_At_Depth(SP.XLayerTop(L));
+    Get_Pile_Properties_At_Depth(Onto_Section_Bottom(SP.XLayerTop(L)));
     in.b = Nodes.rd_Pile_Width;
     return in;
 }
