@@ -111,8 +111,9 @@ bool Case_Values_Are_Numbers(int32_t k, int32_t n) {
     const double y = Nodes.Deflection_at_Node(1), slope = Nodes.rd_Slope_Top;
     const double moment = Nodes.rd_Moment, shear = Nodes.rd_Shear;
     const double movement = k <= n ? y : slope;
+    // A movement of 0 gives terms that are infinite or 0 over 0.
     return std::isfinite(y) && std::isfinite(slope) && std::isfinite(moment) &&
-           std::isfinite(shear) && std::isfinite(shear / movement) &&
+           std::isfinite(shear) && movement != 0.0 && std::isfinite(shear / movement) &&
            std::isfinite(moment / movement);
 }
 
