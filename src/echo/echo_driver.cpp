@@ -56,8 +56,9 @@ void Check_Number_Of_Cycles() {
 
 // The control data of each further analysis asked for: a head condition, method or
 // distribution that the analysis does not handle (Input Data Error 92), a largest pile-head
-// deflection or rotation of 0 for the stiffness matrix (93), and fewer than two buckling trials,
-// whose thrust step divides by their number less one (93). False after the first that fails.
+// deflection or rotation of 0, or whose step is 0, for the stiffness matrix (93), and fewer than
+// two buckling trials, whose thrust step divides by their number less one (93). False after the
+// first that fails.
 bool Further_Analysis_Checks() {
     const auto& k = FoundationStiffnessControl;
     const auto& p = PushoverControl;
@@ -86,15 +87,26 @@ bool Further_Analysis_Checks() {
         }
     }
     // Method 2 raises the head deflection, and then the rotation, in N steps to the given
-    // largest value; with a largest value of 0 no case of the series imposes any, and each
-    // stiffness of its table would be 0 divided by 0.
+    // largest value, the first step and each arithmetic one the value over N (the deflection
+    // and rotation are used as read, in inches or metres and radians, in both unit systems);
+    // with a largest value of 0, or one so near 0 that its N-th part is 0, the first case of
+    // the series imposes none, and each stiffness of its row would be 0 divided by 0.
     if (Options.b_ComputeKmatrix && k.i_Kmatrix_Method == 2) {
         const std::pair<const char*, double> largest[] = {
             {"the largest pile-head deflection", k.rd_Kmatrix_Max_Deflection},
             {"the largest pile-head rotation", k.rd_Kmatrix_Max_Rotation}};
+        // The cases run at most kMaxAnalysisSteps points.
+        const int32_t points = std::min(k.Num_Kmatrix_Points, kMaxAnalysisSteps);
         for (const auto& [item, value] : largest) {
             if (value == 0.0) {
                 Input_Error_Unusable("FOUNDATION STIFFNESS", item, value);
+                return false;
+            }
+            if (points >= 1 && value / points == 0.0) {
+                Input_Error_Unusable_Against("FOUNDATION STIFFNESS", item, value,
+                                             "divided into its " + Int_Text(points) +
+                                                 " steps gives a step",
+                                             0.0, " that imposes nothing");
                 return false;
             }
         }

@@ -2,7 +2,9 @@
 // deflection with the head rotation held at zero, and a series of N growing the head moment or
 // rotation with the head deflection held at zero, each solved with the full non-linear
 // iteration; the head deflection, slope, moment and shear of every converged case are
-// recorded for the stiffness report.
+// recorded for the stiffness report. The cases stop, with warning -359, before a case whose
+// imposed value, head values or terms would not be numbers, so that the report holds numbers
+// only.
 // Reads FoundationStiffnessControl, Load_Case_Results of load case 1 (method 1), the factored
 // loads of LRFD combination 1 in an LRFD run and the options;
 // writes rows 1..2N of the loading table, Num_Loads while the cases run, i_Kmatrix_Case,
@@ -101,8 +103,21 @@ bool Write_Stiffness_Rows(int32_t n) {
     return true;
 }
 
+// The head values of a converged case k (Compute_Node_Slope_Moment_Shear at node 1 done) and its
+// two terms, its shear and moment over the head movement its series raises (the deflection in
+// the first series, the rotation in the second): true when all are numbers. A series that runs
+// past the largest number, or to a movement of 0, gives one that is not.
+bool Case_Values_Are_Numbers(int32_t k, int32_t n) {
+    const double y = Nodes.Deflection_at_Node(1), slope = Nodes.rd_Slope_Top;
+    const double moment = Nodes.rd_Moment, shear = Nodes.rd_Shear;
+    const double movement = k <= n ? y : slope;
+    // A movement of 0 gives terms that are infinite or 0 over 0.
+    return std::isfinite(y) && std::isfinite(slope) && std::isfinite(moment) &&
+           std::isfinite(shear) && movement != 0.0 && std::isfinite(shear / movement) &&
+           std::isfinite(moment / movement);
+}
+
 void Record_Converged_Case(int32_t k) {
-    Compute_Node_Slope_Moment_Shear(1);
     Results.K_TopY_of_Case(k) = Nodes.Deflection_at_Node(1);
     Results.K_TopS_of_Case(k) = Nodes.rd_Slope_Top;
     Results.K_TopM_of_Case(k) = Nodes.rd_Moment;
@@ -151,9 +166,23 @@ void Report_Computational_Error(int32_t k, int32_t counter) {
     Record_Warning(-357);
 }
 
-// Stiffness case k; false when the cases stop.
-bool Run_Stiffness_Case(int32_t k) {
+// The cases stop before case k, whose values would not all be numbers: warning -359. The
+// report then holds only the pairs of cases before it, all numbers.
+void Stop_Before_Case(int32_t k) {
+    RuntimeFile.line("Stiffness matrix cases stopped: the values of case " + I0(k) +
+                     " would not all be numbers.");
+    Record_Warning(-359);
+}
+
+// Stiffness case k of the 2n; false when the cases stop.
+bool Run_Stiffness_Case(int32_t k, int32_t n) {
     Loading.i_Kmatrix_Case = k;
+    // A series run past the largest number has a value that no case can impose.
+    const PileHeadLoadingRow& row = Loading.PileHeadLoading(k);
+    if (!std::isfinite(row.rd_LoadCondition1) || !std::isfinite(row.rd_LoadCondition2)) {
+        Stop_Before_Case(k);
+        return false;
+    }
     RuntimeFile.line("Computing pile response for pile-head stiffness matrix case " + I0(k));
     Set_Row_Head_Condition(k);
     Set_Up_Case_Nodes(CaseLoads::Kept, Last_Movement_Case());
@@ -169,6 +198,11 @@ bool Run_Stiffness_Case(int32_t k) {
     const CaseOutcome out = Iterate_Case(rules);
     switch (out.end) {
     case CaseEnd::Converged:
+        Compute_Node_Slope_Moment_Shear(1);
+        if (!Case_Values_Are_Numbers(k, n)) {
+            Stop_Before_Case(k);
+            return false;
+        }
         Record_Converged_Case(k);
         return true;
     case CaseEnd::NotANumber:
@@ -236,7 +270,7 @@ void Compute_Pile_Head_Stiffness_Matrix() {
     const int32_t saved_loads = Loading.Num_Loads;
     Loading.Num_Loads = 2 * n;
     for (int32_t k = 1; k <= 2 * n; ++k) {
-        if (!Run_Stiffness_Case(k)) break;
+        if (!Run_Stiffness_Case(k, n)) break;
         if (k == 2 * n) Loading.i_Kmatrix_Case = 2 * n + 1;
     }
     Loading.Num_Loads = saved_loads;

@@ -1,6 +1,7 @@
 // The pile-head stiffness matrix report (see stiffness_matrix_report.h). A term is the
-// magnitude of a head reaction over the imposed deflection or rotation; a zero divisor gives an
-// infinite term, which is what the matrix holds there.
+// magnitude of a head reaction over the imposed deflection or rotation. The stiffness cases
+// mark no case converged whose head values or terms are not numbers (they stop before it), so
+// every row and Line 15 record holds numbers, and Line 14 counts the records that follow it.
 #include "results/stiffness_matrix_report.h"
 
 #include <algorithm>
