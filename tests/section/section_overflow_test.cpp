@@ -5,6 +5,7 @@
 // that runs with its closed-form values. No refusal writes a value that is not a number.
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <string>
 #include <vector>
@@ -105,15 +106,18 @@ TEST_F(SectionOverflow, NamesTheInputFarthestFromOneInOrderOfMagnitude) {
 // the smallest number the computation passed.
 TEST_F(SectionOverflow, MessageOfTheRefusal) {
     units(IUNITS_SI);
-    Input_Error_Section_Overflow(2, {"the diameter", 1e77, 1000.0}, "the moment of inertia");
-    Input_Error_Section_Overflow(2, {"the wall thickness", 1e-203, 1000.0}, "the area ratio");
+    const double inf = std::numeric_limits<double>::infinity();
+    Input_Error_Section_Overflow(2, {"the diameter", 1e77, 1000.0}, "the moment of inertia", inf);
+    Input_Error_Section_Overflow(2, {"the wall thickness", 1e-203, 1000.0}, "the area ratio",
+                                 std::nan(""));
     EXPECT_EQ(tarvo::Run.i_Error_Code, 193);
     const std::string text = all_files();
     EXPECT_NE(text.find("**** Input Data Error No. 93 ****\n\n"
                         "Problem:  The value 1.00000000E+80 of the diameter of section 2 in "
                         "SECTIONS\n"
                         "          makes the computation of the moment of inertia exceed the "
-                        "largest number (1.79769313+308).\n"
+                        "largest number\n"
+                        "          (1.79769313+308).\n"
                         "Solution: Correct this value in the input data.\n"),
               std::string::npos)
         << text;
@@ -121,7 +125,8 @@ TEST_F(SectionOverflow, MessageOfTheRefusal) {
     EXPECT_NE(
         text.find("Problem:  The value 1e-200 of the wall thickness of section 2 in SECTIONS\n"
                   "          makes the computation of the area ratio fall below the "
-                  "smallest number (2.2250738585072014e-308).\n"),
+                  "smallest number\n"
+                  "          (2.2250738585072014e-308).\n"),
         std::string::npos)
         << text;
 }
