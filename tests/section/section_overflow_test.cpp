@@ -38,6 +38,14 @@ class SectionOverflow : public SectionRecords {
         static const std::regex bad("Not-a-N|NaN|(^|[^A-Za-z])-?Inf([^A-Za-z]|$)");
         return std::regex_search(text, bad);
     }
+    // The files with the wrapped lines of a message (those that go on ten blanks in) joined to
+    // the line before them.
+    static std::string unwrapped(std::string text) {
+        std::size_t at = 0;
+        while ((at = text.find("\n          ", at)) != std::string::npos)
+            text.replace(at, 11, " ");
+        return text;
+    }
     // Runs the section in hand and expects the refusal of `item` for `quantity`, with nothing
     // but numbers in the files. Returns the files.
     std::string expect_refused(const std::string& item, const std::string& quantity) {
@@ -45,9 +53,11 @@ class SectionOverflow : public SectionRecords {
         EXPECT_EQ(tarvo::Run.i_Error_Code, 193);
         const std::string text = all_files();
         EXPECT_FALSE(has_non_finite(text)) << text;
-        EXPECT_NE(text.find("of " + item + " of section 1 in SECTIONS\n"), std::string::npos)
+        const std::string message = unwrapped(text);
+        EXPECT_NE(message.find("of " + item + " of section 1 in SECTIONS "), std::string::npos)
             << text;
-        EXPECT_NE(text.find("makes the computation of " + quantity), std::string::npos) << text;
+        EXPECT_NE(message.find("makes the computation of " + quantity), std::string::npos)
+            << text;
         return text;
     }
 };
@@ -116,8 +126,8 @@ TEST_F(SectionOverflow, MessageOfTheRefusal) {
                         "Problem:  The value 1.00000000E+80 of the diameter of section 2 in "
                         "SECTIONS\n"
                         "          makes the computation of the moment of inertia exceed the "
-                        "largest number\n"
-                        "          (1.79769313+308).\n"
+                        "largest\n"
+                        "          number (1.79769313+308).\n"
                         "Solution: Correct this value in the input data.\n"),
               std::string::npos)
         << text;
