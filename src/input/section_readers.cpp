@@ -271,7 +271,8 @@ bool Length_In_Range(const PileSection& sec, int32_t s) {
     const double pile = Sections.rd_PileLength + sec.rd_Length;
     const bool section_past = !std::isfinite(sec.rd_Length * to_internal);
     if (!section_past && std::isfinite(pile * to_internal)) return true;
-    const std::string whose = section_past ? "the length of section " + I0(s) : "the length of the pile";
+    const std::string whose =
+        section_past ? "the length of section " + I0(s) : "the length of the pile";
     Input_Error_Unusable_Against_Wrapped(
         "SECTIONS", "the length of section " + I0(s), sec.rd_Length,
         "makes " + whose + (us ? " in inches" : "") + " exceed the largest number",

@@ -334,7 +334,8 @@ bool fn_Sections_Fit_Load_Cases() {
             // A node's stress is computed only where the pile has an area and an inertia.
             if (area == 0.0 || P.SectionInertia(end, s) == 0.0) continue;
             const double c = (pole ? P.SectionDim2(end, s) : P.SectionWidth(end, s)) / 2.0;
-            const std::string at = end == 1 ? " at the top of the section" : " at the bottom of the section";
+            const std::string at =
+                end == 1 ? " at the top of the section" : " at the bottom of the section";
             // The total stress is |P|/A + |M| c/I, and M c/I = (E I kappa) c/I = E c kappa: the
             // stress grows with the case's curvature kappa by E c.
             const double axial = thrust / std::fabs(area);

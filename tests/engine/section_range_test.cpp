@@ -56,7 +56,8 @@ std::string Pipes_Bending_Stiffness_Only(std::initializer_list<const char*> leng
     std::string sections = "SECTIONS\n" + std::to_string(lengths.size()) + "\n";
     int number = 0;
     for (const char* length : lengths)
-        sections += std::to_string(++number) + "\n4\n" + length + "\n0\n24.0\n0.5\n36000\n29000000\n";
+        sections +=
+            std::to_string(++number) + "\n4\n" + length + "\n0\n24.0\n0.5\n36000\n29000000\n";
     return "TARVOP10\n" + title_block("pipes for bending stiffness only") + "OPTIONS\nUnits " +
            units +
            "\nUseLRFD NO\nComputeEIOnly YES\nComputeKmatrix NO\nComputePushover NO\n"
@@ -112,8 +113,7 @@ void Expect_Refused(const Refusal& c) {
     EXPECT_EQ(run_input(c.input), 193);
     const std::string block = Error_93_Block(read_file("out.txt"));
     const std::string problem = Unwrapped(block);
-    EXPECT_TRUE(contains(problem, "Problem:  The value " + c.problem + " " + c.reason))
-        << block;
+    EXPECT_TRUE(contains(problem, "Problem:  The value " + c.problem + " " + c.reason)) << block;
     EXPECT_TRUE(Within_80_Columns(block)) << block;
     EXPECT_FALSE(Has_Non_Finite(Run_Files()));
     EXPECT_FALSE(contains(read_file("run.txt"), "Computing lateral response"));
@@ -137,8 +137,7 @@ TEST(SectionRange, SectionAndPileLengthsPastTheRangeAreRefused) {
          "1.00000000+308 of the length of section 1 in SECTIONS",
          "makes the length of section 1 in inches exceed the largest number (1.79769313+308)."},
         // Each section in range, the pile below them not.
-        {"US pipes of 1E307 ft and 1E307 ft",
-         Pipes_Bending_Stiffness_Only({"1E307", "1E307"}),
+        {"US pipes of 1E307 ft and 1E307 ft", Pipes_Bending_Stiffness_Only({"1E307", "1E307"}),
          "1.00000000+307 of the length of section 2 in SECTIONS",
          "makes the length of the pile in inches exceed the largest number (1.79769313+308)."},
         {"SI pipes of 1E308 m and 1E308 m", Pipes_Bending_Stiffness_Only({"1E308", "1E308"}, "SI"),

@@ -42,8 +42,7 @@ class SectionOverflow : public SectionRecords {
     // the line before them.
     static std::string unwrapped(std::string text) {
         std::size_t at = 0;
-        while ((at = text.find("\n          ", at)) != std::string::npos)
-            text.replace(at, 11, " ");
+        while ((at = text.find("\n          ", at)) != std::string::npos) text.replace(at, 11, " ");
         return text;
     }
     // Runs the section in hand and expects the refusal of `item` for `quantity`, with nothing
@@ -56,8 +55,7 @@ class SectionOverflow : public SectionRecords {
         const std::string message = unwrapped(text);
         EXPECT_NE(message.find("of " + item + " of section 1 in SECTIONS "), std::string::npos)
             << text;
-        EXPECT_NE(message.find("makes the computation of " + quantity), std::string::npos)
-            << text;
+        EXPECT_NE(message.find("makes the computation of " + quantity), std::string::npos) << text;
         return text;
     }
 };
@@ -118,6 +116,7 @@ TEST_F(SectionOverflow, MessageOfTheRefusal) {
     units(IUNITS_SI);
     const double inf = std::numeric_limits<double>::infinity();
     Input_Error_Section_Overflow(2, {"the diameter", 1e77, 1000.0}, "the moment of inertia", inf);
+    Start_Section_Overflow_Watch(); // no overflow since: the NaN is an underflow's
     Input_Error_Section_Overflow(2, {"the wall thickness", 1e-203, 1000.0}, "the area ratio",
                                  std::nan(""));
     EXPECT_EQ(tarvo::Run.i_Error_Code, 193);
