@@ -16,7 +16,9 @@ void Read_Pile_Head_Loading();
 void Read_Soil_Movements();
 void Build_Axial_Thrust_List();
 
-/// Convert US customary input to internal units (inches and pounds), once per run.
+/// Convert US customary input to internal units (inches and pounds), once per run. In a run
+/// with load cases it first refuses a pile longer than they can compute with, and after the
+/// conversion sections whose load-case stresses would not be numbers (Input Data Error 93).
 void Convert_US_Customary_Input();
 
 } // namespace tarvo

@@ -611,11 +611,14 @@ void Read_Elastic_Shape(bool elastic_plastic) {
     Divide_If_SI(1.0e6, sec.rd_AreaTop, sec.rd_AreaBottom);
     Divide_If_SI(1.0e12, sec.rd_InertiaTop, sec.rd_InertiaBottom);
     // The bending stiffness E*I at either end is echoed and is the pile's stiffness there.
-    const bool top_finite = std::isfinite(sec.rd_ElasticModulus * sec.rd_InertiaTop);
-    if (!top_finite || !std::isfinite(sec.rd_ElasticModulus * sec.rd_InertiaBottom)) {
+    const double ei_top = sec.rd_ElasticModulus * sec.rd_InertiaTop;
+    const double ei_bottom = sec.rd_ElasticModulus * sec.rd_InertiaBottom;
+    const bool top_finite = std::isfinite(ei_top);
+    if (!top_finite || !std::isfinite(ei_bottom)) {
         Input_Error_Section_Overflow(s, fn_Most_Extreme_Input(sec),
                                      top_finite ? "the bending stiffness E*I at the bottom"
-                                                : "the bending stiffness E*I at the top");
+                                                : "the bending stiffness E*I at the top",
+                                     top_finite ? ei_bottom : ei_top);
         return;
     }
 

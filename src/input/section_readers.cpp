@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "common/options.h"
 #include "common/pile_sections.h"
 #include "common/text.h"
+#include "common/units.h"
 #include "input/block_readers.h"
 #include "input/block_values.h"
 #include "input/line_source.h"
@@ -188,7 +191,7 @@ bool Read_Core_Lines(PileSection& sec, int32_t s) {
 bool Quotient_Finite(int32_t s, const std::string& quantity, double quotient,
                      const SectionInput& dividend, const SectionInput& divisor) {
     if (std::isfinite(quotient)) return true;
-    Input_Error_Section_Overflow(s, fn_Most_Extreme_Of({dividend, divisor}), quantity);
+    Input_Error_Section_Overflow(s, fn_Most_Extreme_Of({dividend, divisor}), quantity, quotient);
     return false;
 }
 
@@ -202,7 +205,8 @@ bool Stiffness_Entries_Finite(const PileSection& sec, int32_t s) {
                            : !std::isfinite(ei)      ? "the bending stiffness E*I"
                                                      : nullptr;
     if (quantity == nullptr) return true;
-    Input_Error_Section_Overflow(s, fn_Most_Extreme_Input(sec), quantity);
+    const double computed = !std::isfinite(area) ? area : !std::isfinite(inertia) ? inertia : ei;
+    Input_Error_Section_Overflow(s, fn_Most_Extreme_Input(sec), quantity, computed);
     return false;
 }
 
@@ -257,6 +261,23 @@ bool Read_MEI_Curves(PileSection& sec, int32_t s) {
         }
     }
     return true;
+}
+
+/// The length of section s, added to the pile above it, must leave the pile's length a number
+/// in the unit the analysis computes in: inches in a US customary run, which reads feet.
+bool Length_In_Range(const PileSection& sec, int32_t s) {
+    const bool us = Options.IUNITS == IUNITS_USCS;
+    const double to_internal = us ? 12.0 : 1.0;
+    const double pile = Sections.rd_PileLength + sec.rd_Length;
+    const bool section_past = !std::isfinite(sec.rd_Length * to_internal);
+    if (!section_past && std::isfinite(pile * to_internal)) return true;
+    const std::string whose =
+        section_past ? "the length of section " + I0(s) : "the length of the pile";
+    Input_Error_Unusable_Against_Wrapped(
+        "SECTIONS", "the length of section " + I0(s), sec.rd_Length,
+        "makes " + whose + (us ? " in inches" : "") + " exceed the largest number",
+        std::numeric_limits<double>::max(), "");
+    return false;
 }
 
 /// The lines of an AISC shape pile (types 17, 18) after the shear capacity.
@@ -323,7 +344,9 @@ bool Read_Section_Lines(PileSection& sec, int32_t s) {
         return true;
     };
 
-    if (!Read_Values(sec.rd_Length) || !Positive(s, "the length", sec.rd_Length)) return false;
+    if (!Read_Values(sec.rd_Length) || !Positive(s, "the length", sec.rd_Length) ||
+        !Length_In_Range(sec, s))
+        return false;
     if (type != 11 && !shear_line()) return false;
 
     switch (type) {

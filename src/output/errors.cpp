@@ -356,14 +356,19 @@ std::string tag_of(int number) {
 /// Write an input data error block in the reader's form (an empty line, the header, an empty
 /// line, the Problem and Solution lines, an empty line), to the output report file and then to
 /// the runtime message file, and record the code 100 + number.
-void input_error_block(int number, std::initializer_list<std::string_view> text,
-                       std::initializer_list<std::string_view> more = {}) {
+void input_error_block(int number, const std::vector<std::string>& text) {
     std::vector<std::string> block = {"", header_line(number), ""};
     block.insert(block.end(), text.begin(), text.end());
-    block.insert(block.end(), more.begin(), more.end());
     block.emplace_back();
     Write_Message_Both(block, /*report_first=*/true);
     Set_Error_Code(tag_of(number), 100 + number);
+}
+
+void input_error_block(int number, std::initializer_list<std::string_view> text,
+                       std::initializer_list<std::string_view> more = {}) {
+    std::vector<std::string> lines(text.begin(), text.end());
+    lines.insert(lines.end(), more.begin(), more.end());
+    input_error_block(number, lines);
 }
 
 /// How much of a line too long a message quotes.
@@ -577,8 +582,14 @@ void Input_Error_Unusable_Count(std::string_view block, std::string_view item, l
     unusable_block(block, item, Format_Integer_Minimal(count));
 }
 
-void Input_Error_Unusable_Against(std::string_view block, std::string_view item, double value,
-                                  std::string_view relation, double other, std::string_view after) {
+namespace {
+
+/// The two values of an Input_Error_Unusable_Against message as written.
+struct AgainstTexts {
+    std::string value, other;
+};
+
+AgainstTexts against_texts(double value, double other) {
     std::string value_shown = value_text(value), other_shown = value_text(other);
     // The report's form keeps no decimal above 1000 and ten below it: two values it writes alike
     // ("1346." for 1346.3 and 1346.2), or as one number in its two forms ("1000." for 1000.4
@@ -600,8 +611,48 @@ void Input_Error_Unusable_Against(std::string_view block, std::string_view item,
             other_shown = shortest_text(other);
         }
     }
-    unusable_block(block, item, value_shown,
-                   std::string(relation) + " (" + other_shown + ")" + std::string(after) + ".");
+    return {value_shown, other_shown};
+}
+
+/// How wide a line of a wrapped message may be: the report's 80 columns.
+constexpr std::size_t kMessageWidth = 80;
+constexpr std::string_view kContinuation = "          ";
+
+/// `line` broken at its last blank within the message width, each further line indented like
+/// the second line of a problem; a word longer than a line stays whole.
+void append_wrapped(std::vector<std::string>& lines, std::string line) {
+    while (line.size() > kMessageWidth) {
+        const std::size_t cut = line.rfind(' ', kMessageWidth);
+        if (cut == std::string::npos || cut <= kContinuation.size()) break;
+        const std::size_t rest = line.find_first_not_of(' ', cut);
+        if (rest == std::string::npos) break;
+        lines.push_back(std::string(trim_right(std::string_view(line).substr(0, cut))));
+        line = std::string(kContinuation) + line.substr(rest);
+    }
+    lines.push_back(std::move(line));
+}
+
+} // namespace
+
+void Input_Error_Unusable_Against(std::string_view block, std::string_view item, double value,
+                                  std::string_view relation, double other, std::string_view after) {
+    const AgainstTexts shown = against_texts(value, other);
+    unusable_block(block, item, shown.value,
+                   std::string(relation) + " (" + shown.other + ")" + std::string(after) + ".");
+}
+
+void Input_Error_Unusable_Against_Wrapped(std::string_view block, std::string_view item,
+                                          double value, std::string_view relation, double other,
+                                          std::string_view after) {
+    AgainstTexts shown = against_texts(value, other);
+    // A value so small that the report's form writes it as 0 is written in full.
+    if (value != 0.0 && read_as_number(shown.value) == 0.0) shown.value = shortest_text(value);
+    std::vector<std::string> lines;
+    append_wrapped(lines, unusable_problem(block, item, shown.value));
+    append_wrapped(lines, std::string(kContinuation) + std::string(relation) + " (" + shown.other +
+                              ")" + std::string(after) + ".");
+    lines.emplace_back("Solution: Correct this value in the input data.");
+    input_error_block(93, lines);
 }
 
 void Input_Error_Unusable_Count_Against(std::string_view block, std::string_view item,

@@ -76,6 +76,11 @@ void Input_Error_Unusable_Count(std::string_view block, std::string_view item, l
 /// that tell them apart.
 void Input_Error_Unusable_Against(std::string_view block, std::string_view item, double value,
                                   std::string_view relation, double other, std::string_view after);
+/// The same with its problem lines wrapped at the report's 80 columns: a longer line is broken
+/// at its last blank that fits and goes on ten blanks in, as the second problem line does.
+void Input_Error_Unusable_Against_Wrapped(std::string_view block, std::string_view item,
+                                          double value, std::string_view relation, double other,
+                                          std::string_view after);
 /// Input Data Error 93 for a count that cannot be used beside another count of the input: the
 /// second problem line is `relation`, the other count in brackets and `after`; the solution
 /// lines are `solution` (the first begins "Solution: ").

@@ -3,10 +3,14 @@
 #include "section/overflow_checks.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
+#include "common/constants.h"
+#include "common/loading.h"
 #include "common/options.h"
 #include "common/section_tables.h"
 #include "common/units.h"
@@ -79,6 +83,12 @@ void Add_Confinement(MostRemote& m, const PileSection& s) {
     m.add("the confinement bar area", s.rd_ConfinementBarArea, kMm2);
     m.add("the confinement spacing", s.rd_ConfinementSpacing, kMm);
     m.add("the confinement yield stress", s.rd_ConfinementFy, kAsRead);
+    if (!s.b_StrainHardening) return;
+    // The bars' stress law and the confined concrete's ultimate strain take these as read.
+    m.add("the strain-hardening ratio fsu/fy of the bars", s.StrainHardeningParam(1), kAsRead);
+    m.add("the strain at the onset of strain hardening of the bars", s.StrainHardeningParam(2),
+          kAsRead);
+    m.add("the ultimate strain of the bars", s.StrainHardeningParam(3), kAsRead);
 }
 
 void Add_Steel(MostRemote& m, const PileSection& s) {
@@ -243,16 +253,26 @@ SectionInput fn_Most_Extreme_Of(std::initializer_list<SectionInput> inputs) {
     return m.best();
 }
 
-void Input_Error_Section_Overflow(int32_t q, const SectionInput& input, std::string_view quantity) {
+void Input_Error_Section_Overflow(int32_t q, const SectionInput& input, std::string_view quantity,
+                                  double computed) {
     const double shown = Options.IUNITS == IUNITS_SI ? input.value * input.si_divisor : input.value;
-    const bool large = !(std::fabs(input.value) < 1.0);
+    // Told by what the quantity did: an infinity passed the largest number, and so did no
+    // number at all that an overflow left behind (infinity less infinity); one that only an
+    // underflow can have left (0 over 0) fell below the smallest.
+    const bool large =
+        std::isinf(computed) || (std::isnan(computed) && std::fetestexcept(FE_OVERFLOW) != 0);
     const std::string what =
         "makes the computation of " + std::string(quantity) +
         (large ? " exceed the largest number" : " fall below the smallest number");
     const double bound =
         large ? std::numeric_limits<double>::max() : std::numeric_limits<double>::min();
     const std::string name = input.name.empty() ? "a value" : input.name;
-    Input_Error_Unusable_Against("SECTIONS", name + " of section " + I0(q), shown, what, bound, "");
+    Input_Error_Unusable_Against_Wrapped("SECTIONS", name + " of section " + I0(q), shown, what,
+                                         bound, "");
+}
+
+void Start_Section_Overflow_Watch() {
+    std::feclearexcept(FE_OVERFLOW);
 }
 
 bool fn_Section_Values_Finite(std::initializer_list<ComputedValue> values) {
@@ -262,7 +282,7 @@ bool fn_Section_Values_Finite(std::initializer_list<ComputedValue> values) {
         const SectionInput input = q >= 1 && q <= kMaxSections
                                        ? fn_Most_Extreme_Input(Sections.PileSections(q))
                                        : SectionInput{};
-        Input_Error_Section_Overflow(q, input, v.quantity);
+        Input_Error_Section_Overflow(q, input, v.quantity, v.value);
         return false;
     }
     return true;
@@ -270,6 +290,67 @@ bool fn_Section_Values_Finite(std::initializer_list<ComputedValue> values) {
 
 bool fn_Section_Value_Finite(std::string_view quantity, double value) {
     return fn_Section_Values_Finite({{quantity, value}});
+}
+
+namespace {
+
+/// The largest axial thrust of a load case of the run (lb or kN): each case's own, or each LRFD
+/// combination's factored thrust.
+double Largest_Case_Thrust() {
+    double largest = 0.0;
+    if (Options.b_UseLRFD) {
+        const int32_t n = std::clamp(Loading.Num_LRFD_Combinations, 0, kMaxLRFDCombinations);
+        for (int32_t k = 1; k <= n; ++k)
+            largest = std::fmax(largest, std::fabs(Loading.LRFD_Factored_Axial(k)));
+    } else {
+        const int32_t n = std::clamp(Loading.Num_Loads, 0, kMaxLoadRows);
+        for (int32_t k = 1; k <= n; ++k)
+            largest = std::fmax(largest, std::fabs(Loading.PileHeadLoading(k).rd_AxialThrustForce));
+    }
+    return largest;
+}
+
+bool Has_Load_Cases() {
+    return Options.b_UseLRFD ? Loading.Num_LRFD_Combinations >= 1 : Loading.Num_Loads >= 1;
+}
+
+} // namespace
+
+bool fn_Sections_Fit_Load_Cases() {
+    // Only the wide nodal table of a full analysis prints the total stress.
+    if (Options.i_Analysis_Type != Constants.i_Analysis_Type_Full || Options.b_PrintSummaryOnly ||
+        Options.b_PrintNarrowReport || !Has_Load_Cases())
+        return true;
+    const double thrust = Largest_Case_Thrust();
+    const PileSectionsArea& P = Sections;
+    const int32_t sections = std::clamp(P.Num_Sections, 0, kMaxSections);
+    for (int32_t s = 1; s <= sections; ++s) {
+        const PileSection& sec = P.PileSections(s);
+        // An embedded pole bends about its pole width, the second width of its entries.
+        const bool pole =
+            (sec.i_SectionType == 11 || sec.i_SectionType == 12) && sec.i_ElasticShape == 6;
+        for (int32_t end = 1; end <= 2; ++end) {
+            const double area = P.SectionArea(end, s);
+            // A node's stress is computed only where the pile has an area and an inertia.
+            if (area == 0.0 || P.SectionInertia(end, s) == 0.0) continue;
+            const double c = (pole ? P.SectionDim2(end, s) : P.SectionWidth(end, s)) / 2.0;
+            const std::string at =
+                end == 1 ? " at the top of the section" : " at the bottom of the section";
+            // The total stress is |P|/A + |M| c/I, and M c/I = (E I kappa) c/I = E c kappa: the
+            // stress grows with the case's curvature kappa by E c.
+            const double axial = thrust / std::fabs(area);
+            const double per_curvature = P.SectionModulus(end, s) * c;
+            const std::pair<std::string, double> values[] = {
+                {"the axial stress P/A of the largest axial thrust of the load cases" + at, axial},
+                {"the bending stress per unit curvature E*c" + at, per_curvature}};
+            for (const auto& [quantity, value] : values) {
+                if (std::isfinite(value)) continue;
+                Input_Error_Section_Overflow(s, fn_Most_Extreme_Input(sec), quantity, value);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 int32_t fn_First_Non_Finite_Table_Point(int32_t q, int32_t r) {

@@ -40,9 +40,16 @@ SectionInput fn_Most_Extreme_Input(const PileSection& sec);
 SectionInput fn_Most_Extreme_Of(std::initializer_list<SectionInput> inputs);
 
 /// Input Data Error 93 for section `q`: the value of `input` (in input units) "makes the
-/// computation of <quantity> exceed the largest number" when it lies above 1 in magnitude, or
-/// "fall below the smallest number" when it lies below.
-void Input_Error_Section_Overflow(int32_t q, const SectionInput& input, std::string_view quantity);
+/// computation of <quantity> exceed the largest number" when the quantity came out `computed`
+/// infinite or no number after an overflow since Start_Section_Overflow_Watch, or "fall below the
+/// smallest number" when it came out no number otherwise, as a quotient of values that
+/// underflowed does. Its problem lines are wrapped at 80 columns.
+void Input_Error_Section_Overflow(int32_t q, const SectionInput& input, std::string_view quantity,
+                                  double computed);
+
+/// Forget the overflows of earlier computations: a quantity that comes out no number after this
+/// is told to have passed the largest number when one of the computations since overflowed.
+void Start_Section_Overflow_Watch();
 
 /// True when every value is finite. Otherwise Input Data Error 93 for the section in hand
 /// (`Sections.i_CurrentSection`), naming its most extreme input and the first quantity that is
@@ -51,6 +58,13 @@ bool fn_Section_Values_Finite(std::initializer_list<ComputedValue> values);
 
 /// The same for one value.
 bool fn_Section_Value_Finite(std::string_view quantity, double value);
+
+/// Before any analysis, in a full analysis whose load cases print the total stress of their
+/// nodes (|P|/A + |M| c/I, the wide nodal table): at the top and bottom of every section with an
+/// area and an inertia, the axial stress of the largest thrust of the load cases and the
+/// bending stress per unit curvature E*c must be numbers. False, with Input Data Error 93
+/// naming the section's most extreme input and the quantity, when one is not.
+bool fn_Sections_Fit_Load_Cases();
 
 /// The first point of the moment-curvature table of section q at thrust index r whose
 /// curvature, moment or stiffness is not a finite number; 0 when every point holds numbers.

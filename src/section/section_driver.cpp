@@ -25,6 +25,7 @@
 #include "output/number_fields.h"
 #include "section/material_checks.h"
 #include "section/moment_curvature.h"
+#include "section/overflow_checks.h"
 #include "section/section_blocks.h"
 #include "section/section_driver.h"
 
@@ -195,6 +196,8 @@ void Compute_Section_Properties() {
         return;
     }
 
+    // A quantity of this section that comes out no number is told apart by its own overflows.
+    Start_Section_Overflow_Watch();
     Set_Section_Kind(sec);
     w.b_CircularBars = sec.b_CircularRebar;
     w.b_RectangularBars = sec.b_RectangularRebar;

@@ -51,6 +51,14 @@ std::string Run_Files() {
     return read_file("out.txt") + read_file("plot.txt") + read_file("run.txt");
 }
 
+// The text with the wrapped lines of a message (those that go on ten blanks in) joined to the
+// line before them.
+std::string Unwrapped(std::string text) {
+    std::size_t at = 0;
+    while ((at = text.find("\n          ", at)) != std::string::npos) text.replace(at, 11, " ");
+    return text;
+}
+
 bool Has_Non_Finite(const std::string& text) {
     static const std::regex bad("Not-a-N|NaN|(^|[^A-Za-z])-?Inf([^A-Za-z]|$)");
     return std::regex_search(text, bad);
@@ -99,9 +107,10 @@ TEST(SectionOverflow, SectionsPastTheRangeAreRefusedWithNothingButNumbersWritten
         const std::string files = Run_Files();
         EXPECT_FALSE(Has_Non_Finite(files)) << files;
         const std::string report = read_file("out.txt");
+        const std::string message = Unwrapped(report);
         EXPECT_TRUE(contains(report, "**** Input Data Error No. 93 ****")) << report;
-        EXPECT_TRUE(contains(report, "Problem:  The value " + c.problem + "\n")) << report;
-        EXPECT_TRUE(contains(report, "makes the computation of " + c.quantity)) << report;
+        EXPECT_TRUE(contains(message, "Problem:  The value " + c.problem + " makes")) << report;
+        EXPECT_TRUE(contains(message, "makes the computation of " + c.quantity)) << report;
         EXPECT_FALSE(contains(read_file("run.txt"), "The analysis ended normally."));
     }
 }
@@ -153,8 +162,8 @@ TEST(SectionOverflow, AFullAnalysisStopsBeforeItsLoadCases) {
     input = replaced(input, "2549.4\n2549.4\nSOIL LAYERS", "2549.4\n1E308\nSOIL LAYERS");
     EXPECT_EQ(run_input(input), 193);
     const std::string report = read_file("out.txt");
-    EXPECT_TRUE(contains(report, "Problem:  The value 1.00000000+308 of the moment of inertia at "
-                                 "the bottom of section 1 in SECTIONS\n"))
+    EXPECT_TRUE(contains(Unwrapped(report), "Problem:  The value 1.00000000+308 of the moment of "
+                                            "inertia at the bottom of section 1 in SECTIONS "))
         << report;
     EXPECT_FALSE(contains(report, "Computing lateral response"));
     EXPECT_FALSE(Has_Non_Finite(Run_Files()));

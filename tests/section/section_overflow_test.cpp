@@ -5,6 +5,7 @@
 // that runs with its closed-form values. No refusal writes a value that is not a number.
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <string>
 #include <vector>
@@ -37,6 +38,13 @@ class SectionOverflow : public SectionRecords {
         static const std::regex bad("Not-a-N|NaN|(^|[^A-Za-z])-?Inf([^A-Za-z]|$)");
         return std::regex_search(text, bad);
     }
+    // The files with the wrapped lines of a message (those that go on ten blanks in) joined to
+    // the line before them.
+    static std::string unwrapped(std::string text) {
+        std::size_t at = 0;
+        while ((at = text.find("\n          ", at)) != std::string::npos) text.replace(at, 11, " ");
+        return text;
+    }
     // Runs the section in hand and expects the refusal of `item` for `quantity`, with nothing
     // but numbers in the files. Returns the files.
     std::string expect_refused(const std::string& item, const std::string& quantity) {
@@ -44,9 +52,10 @@ class SectionOverflow : public SectionRecords {
         EXPECT_EQ(tarvo::Run.i_Error_Code, 193);
         const std::string text = all_files();
         EXPECT_FALSE(has_non_finite(text)) << text;
-        EXPECT_NE(text.find("of " + item + " of section 1 in SECTIONS\n"), std::string::npos)
+        const std::string message = unwrapped(text);
+        EXPECT_NE(message.find("of " + item + " of section 1 in SECTIONS "), std::string::npos)
             << text;
-        EXPECT_NE(text.find("makes the computation of " + quantity), std::string::npos) << text;
+        EXPECT_NE(message.find("makes the computation of " + quantity), std::string::npos) << text;
         return text;
     }
 };
@@ -105,15 +114,19 @@ TEST_F(SectionOverflow, NamesTheInputFarthestFromOneInOrderOfMagnitude) {
 // the smallest number the computation passed.
 TEST_F(SectionOverflow, MessageOfTheRefusal) {
     units(IUNITS_SI);
-    Input_Error_Section_Overflow(2, {"the diameter", 1e77, 1000.0}, "the moment of inertia");
-    Input_Error_Section_Overflow(2, {"the wall thickness", 1e-203, 1000.0}, "the area ratio");
+    const double inf = std::numeric_limits<double>::infinity();
+    Input_Error_Section_Overflow(2, {"the diameter", 1e77, 1000.0}, "the moment of inertia", inf);
+    Start_Section_Overflow_Watch(); // no overflow since: the NaN is an underflow's
+    Input_Error_Section_Overflow(2, {"the wall thickness", 1e-203, 1000.0}, "the area ratio",
+                                 std::nan(""));
     EXPECT_EQ(tarvo::Run.i_Error_Code, 193);
     const std::string text = all_files();
     EXPECT_NE(text.find("**** Input Data Error No. 93 ****\n\n"
                         "Problem:  The value 1.00000000E+80 of the diameter of section 2 in "
                         "SECTIONS\n"
                         "          makes the computation of the moment of inertia exceed the "
-                        "largest number (1.79769313+308).\n"
+                        "largest\n"
+                        "          number (1.79769313+308).\n"
                         "Solution: Correct this value in the input data.\n"),
               std::string::npos)
         << text;
@@ -121,7 +134,8 @@ TEST_F(SectionOverflow, MessageOfTheRefusal) {
     EXPECT_NE(
         text.find("Problem:  The value 1e-200 of the wall thickness of section 2 in SECTIONS\n"
                   "          makes the computation of the area ratio fall below the "
-                  "smallest number (2.2250738585072014e-308).\n"),
+                  "smallest number\n"
+                  "          (2.2250738585072014e-308).\n"),
         std::string::npos)
         << text;
 }
