@@ -2,7 +2,7 @@
 // examples with one soil value pushed far from 1 are refused with Input Data Error 93 naming the
 // layer and the value to correct, before any p-y curve is listed, and no file of the run holds
 // a value that is not a number; values as extreme whose curves stay numbers run to their end
-// with numbers only.
+// with numbers only; and the check, which runs every criterion first, leaves the run as it was.
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -157,6 +157,22 @@ TEST(SoilRange, ExtremeValuesWhoseCurvesStayNumbersRunToTheEnd) {
         const std::string files = report + read_file("plot.txt");
         EXPECT_FALSE(Has_Non_Finite(files)) << files;
     }
+}
+
+// The check runs every criterion before the listing but writes nothing back into the input
+// data: the liquefied sand still sets a number of cycles of 0 to 1 only when the listing reaches
+// it, so the loess listed above it shows the 0 of a static run and the loess below it the 1.
+TEST(SoilRange, TheCheckLeavesWhatTheCriteriaWriteBackToTheRun) {
+    RunFolder folder;
+    ASSERT_EQ(run_input(Changed(kLiquefied, {{"Loading CYCLIC\n5\n", "Loading STATIC\n"}})), 0);
+    const std::string report = read_file("out.txt");
+    const std::size_t listing = report.find("p-y Curves Reported for Specified Depths");
+    ASSERT_NE(listing, std::string::npos);
+    const std::string label = "Number of Cycles of Loading    ";
+    const std::size_t above = report.find(label, listing);
+    ASSERT_NE(above, std::string::npos);
+    EXPECT_EQ(number_after(report.substr(above), label), 0.0);
+    EXPECT_EQ(number_after(report.substr(report.find(label, above + 1)), label), 1.0);
 }
 
 } // namespace
