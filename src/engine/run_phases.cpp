@@ -44,6 +44,7 @@
 #include "section/section_driver.h"
 #include "soil/layering_correction.h"
 #include "soil/py_contract.h"
+#include "soil/soil_range_checks.h"
 
 namespace tarvo {
 
@@ -299,7 +300,7 @@ void Run_Phases() {
     }
     Compute_Layering_Corrections();
     Options.i_PrintPYCurves = print_py;
-    if (error_set()) return;
+    if (error_set() || !fn_Soil_Layers_In_Range()) return;
 
     if (Options.i_PrintPYCurves != 0) {
         Compute_PY_Output_Curves();

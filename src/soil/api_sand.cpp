@@ -121,15 +121,37 @@ void write_block(const Point& s) {
         Write_Lines(ReportFile, {"This p-y curve is computed using the equivalent depth."});
 }
 
+/// Spacing of the listed deflections: up to 2 pi A pu / (k x), where tanh has reached 0.99999;
+/// without an initial slope a fixed spacing.
+double listed_spacing(const Point& s) {
+    const double kx = s.k * s.x;
+    return kx != 0.0 ? s.A * s.pu * (kPi / 8.0) / kx
+                     : (Options.IUNITS == IUNITS_SI ? 0.00127 : 0.05);
+}
+
+/// What index s.i computes for its curve and, in print mode, lists, handed to the probe; false
+/// when one is not a finite number.
+bool probe_point(const Point& s, const SandAngles& a, PYProbe& probe) {
+    if (!probe.Inputs(s.b, s.pmult, s.ymult)) return false;
+    if (!probe.Finite(s.i, {s.gamma, s.phi_deg, s.k, a.Ka, a.Kp, s.C1, s.C2, s.C3, s.Pus, s.Pud,
+                            s.pu, s.A, s.k * s.x}))
+        return false;
+    if (!PY_Print_Mode()) return PY_Usable_Y_Multiplier(s.ymult, &probe);
+    if (!probe.Finite(s.i, {Options.IUNITS == IUNITS_SI ? s.gamma : 1728.0 * s.gamma}))
+        return false;
+    const double dy = listed_spacing(s);
+    for (int32_t j = 1; j <= kPoints; ++j) {
+        const double y = (j - 1) * dy;
+        if (!probe.Finite(s.i, {y * s.ymult, s.p(y) * s.pmult})) return false;
+    }
+    return true;
+}
+
 void list_curve(const Point& s) {
     write_block(s);
     Write_PY_Table_Heading(Options.IUNITS);
     Write_PY_Line7(s.i, kPoints, kLine7_Name_API_Sand, /*two_way=*/true);
-    // Points up to 2 pi A pu / (k x), where tanh has reached 0.99999; without an initial
-    // slope a fixed spacing.
-    const double kx = s.k * s.x;
-    const double dy =
-        kx != 0.0 ? s.A * s.pu * (kPi / 8.0) / kx : (Options.IUNITS == IUNITS_SI ? 0.00127 : 0.05);
+    const double dy = listed_spacing(s);
     for (int32_t j = 1; j <= kPoints; ++j) {
         const double y = (j - 1) * dy;
         Write_PY_Point(j, y * s.ymult, s.p(y) * s.pmult, kLine8_Name_API_Sand);
@@ -143,6 +165,7 @@ void list_curve(const Point& s) {
 } // namespace
 
 void Compute_PY_API_Sand(int32_t i_Layer) {
+    PYProbe* const probe = Active_PY_Probe();
     const auto& SP = SoilProfile;
     const bool print = PY_Print_Mode();
     const double theta = BatterSlope.EffectiveSlopeAngle;
@@ -158,10 +181,11 @@ void Compute_PY_API_Sand(int32_t i_Layer) {
             if (!Sand_Lookups(i, s.z, s)) return;
             const double phi = s.phi_deg * kPi / 180.0;
 
-            if (s.phi_deg < 20.0 || s.phi_deg > 48.0) Record_Warning(-303);
+            if (probe == nullptr && (s.phi_deg < 20.0 || s.phi_deg > 48.0)) Record_Warning(-303);
             // The default k itself is taken below, wherever k is 0 at the depth.
-            s.k = Sand_Layer_k(i_Layer, s.z, s.default_k);
+            s.k = Sand_Layer_k(i_Layer, s.z, s.default_k, /*write_back=*/probe == nullptr);
             if (i > PYState.i_First_Node && phi < 1e-10) {
+                if (probe != nullptr) return probe->Stop(i, {phi});
                 report_zero_friction(i_Layer);
                 return;
             }
@@ -186,6 +210,7 @@ void Compute_PY_API_Sand(int32_t i_Layer) {
             } else {
                 const double ct = std::cos(t), cp = std::cos(phi);
                 if (ct * ct - cp * cp < 1e-10) {
+                    if (probe != nullptr) return probe->Stop(i, {phi});
                     report_slope_steeper(i_Layer, s.phi_deg);
                     return;
                 }
@@ -205,6 +230,10 @@ void Compute_PY_API_Sand(int32_t i_Layer) {
             if (!default_k()) return;
             s.A = s.cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * s.x / s.b);
 
+            if (probe != nullptr) {
+                if (!probe_point(s, a, *probe)) return;
+                continue;
+            }
             if (print) {
                 list_curve(s);
                 continue;

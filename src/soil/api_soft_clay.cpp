@@ -75,7 +75,7 @@ void write_api_block(const SoftClayPoint& s) {
 void Compute_PY_API_Soft_Clay(int32_t i_Layer) {
     static const SoftClayCriterion criterion = {true, api_cyclic_y, write_api_block,
                                                 kLine8_Name_API_Soft_Clay};
-    Compute_Soft_Clay_Family(i_Layer, criterion);
+    Compute_Soft_Clay_Family(i_Layer, criterion, Active_PY_Probe());
 }
 
 } // namespace tarvo

@@ -80,12 +80,13 @@ double default_k(double c, double gamma, double phi) {
 }
 
 /// Initial modulus k at the point: from the layer's input (a zero bottom value takes the top
-/// value, stored back), else the default.
-double initial_k(int32_t L, double xv, double c, double gamma, double phi) {
+/// value, stored back unless `write_back` is false, as in a probe), else the default.
+double initial_k(int32_t L, double xv, double c, double gamma, double phi, bool write_back) {
     auto& SP = SoilProfile;
     if (!(SP.SubgradeK_Top(L) > 0.0)) return default_k(c, gamma, phi);
-    if (SP.SubgradeK_Bottom(L) == 0.0) SP.SubgradeK_Bottom(L) = SP.SubgradeK_Top(L);
-    const double kt = SP.SubgradeK_Top(L), kb = SP.SubgradeK_Bottom(L);
+    if (write_back && SP.SubgradeK_Bottom(L) == 0.0) SP.SubgradeK_Bottom(L) = SP.SubgradeK_Top(L);
+    const double kt = SP.SubgradeK_Top(L);
+    const double kb = SP.SubgradeK_Bottom(L) == 0.0 ? kt : SP.SubgradeK_Bottom(L);
     const double thickness = SP.XLayerBottom(L) - SP.XLayerTop(L);
     if (kt == kb || thickness == 0.0) return kt;
     return kt + (xv - SP.XLayerTop(L)) / thickness * (kb - kt);
@@ -373,8 +374,21 @@ void form_curve(CementedPoint& s, double Ka_s, double d) {
         s.type = 0;
 }
 
-/// One index and pass: lookups, checks and the curve. False when an error stops the routine.
-bool compute_point(CementedPoint& s) {
+/// The quantities index s.i computes for its curve, handed to the probe; false when one is not
+/// a finite number. The parabola exponent n is left out: it is infinite by design where the
+/// line through points m and u is level.
+bool curve_finite(const CementedPoint& s, PYProbe& probe) {
+    return probe.Finite(s.i, {s.gamma, s.c, s.phi, s.k, s.A, s.B, s.ks, s.Pu_phi, s.Pu_c, s.Pu,
+                              s.Pm, s.m, s.p0, s.S, s.yk, s.Ymu, s.Pmu, s.Yur});
+}
+
+/// One index and pass: lookups, checks and the curve. False when an error stops the routine
+/// (with a probe, the probe stopped instead of the message).
+bool compute_point(CementedPoint& s, PYProbe* probe) {
+    const auto stop = [&s, probe](std::initializer_list<double> tested) {
+        probe->Stop(s.i, tested);
+        return false;
+    };
     const auto& SP = SoilProfile;
     const int32_t L = s.i_Layer;
     s.xv = PY_Vertical_Depth(s.i);
@@ -391,6 +405,7 @@ bool compute_point(CementedPoint& s) {
     s.c = fn_c(s.xv);
     if (error_set()) return false;
     if (s.c < 1e-10 && s.xv > SP.XLayerTop(L)) {
+        if (probe != nullptr) return stop({s.c});
         report_error_48(s);
         return false;
     }
@@ -398,13 +413,15 @@ bool compute_point(CementedPoint& s) {
     if (error_set()) return false;
     const double phi_r = s.phi * kPi / 180.0;
     if (phi_r < 1e-10) {
+        if (probe != nullptr) return stop({phi_r});
         report_error_10();
         return false;
     }
-    s.k = initial_k(L, s.xv, s.c, s.gamma, s.phi);
+    s.k = initial_k(L, s.xv, s.c, s.gamma, s.phi, /*write_back=*/probe == nullptr);
 
     const double theta = std::fabs(BatterSlope.EffectiveSlopeAngle);
     if (theta > phi_r) {
+        if (probe != nullptr) return stop({phi_r});
         report_error_23(L);
         return false;
     }
@@ -418,6 +435,7 @@ bool compute_point(CementedPoint& s) {
         Ka_s = cos_t * (cos_t - root) / (root + cos_t);
     }
     if (root_arg < 1e-10 && s.c <= 0.0) {
+        if (probe != nullptr) return stop({phi_r, s.c});
         report_error_11(L);
         return false;
     }
@@ -430,8 +448,27 @@ bool compute_point(CementedPoint& s) {
     s.ks = s.k * s.z;
     form_curve(s, Ka_s, PY_Direction_Value(s.i));
     if (s.type == 0) {
+        // A curve without a shape: its quantities may have left the range of numbers.
+        if (probe != nullptr) {
+            if (probe->Inputs(s.b, s.pm, s.my) && curve_finite(s, *probe)) probe->Stop();
+            return false;
+        }
         report_error_46(s);
         return false;
+    }
+    return true;
+}
+
+/// What index s.i computes for its curve and, in print mode, lists, handed to the probe; false
+/// when one is not a finite number.
+bool probe_point(const CementedPoint& s, PYProbe& probe) {
+    if (!probe.Inputs(s.b, s.pm, s.my) || !curve_finite(s, probe)) return false;
+    if (!PY_Print_Mode()) return PY_Usable_Y_Multiplier(s.my, &probe);
+    if (!is_si() && !probe.Finite(s.i, {s.gamma * 1728.0, s.c * 144.0})) return false;
+    if (!probe.Finite(s.i, {s.z / s.b, s.type == 1 ? s.ks * s.yk : 0.0})) return false;
+    for (int32_t k = 1; k <= kPoints; ++k) {
+        const double y = listed_y(s, k);
+        if (!probe.Finite(s.i, {s.my * y, s.pm * curve_p(s, y)})) return false;
     }
     return true;
 }
@@ -443,6 +480,7 @@ double fn_Line_Slope(double p1, double q1, double p2, double q2) {
 }
 
 void Compute_PY_Cemented_Silt(int32_t i_Layer) {
+    PYProbe* const probe = Active_PY_Probe();
     const bool print = PY_Print_Mode();
     for (int32_t i = PYState.i_First_Node; i <= PYState.i_Last_Node; ++i) {
         for (int32_t pass = 1; pass <= PYState.Num_Movement_Directions; ++pass) {
@@ -450,8 +488,12 @@ void Compute_PY_Cemented_Silt(int32_t i_Layer) {
             CementedPoint s;
             s.i_Layer = i_Layer;
             s.i = i;
-            if (!compute_point(s)) return;
+            if (!compute_point(s, probe)) return;
 
+            if (probe != nullptr) {
+                if (!probe_point(s, *probe)) return;
+                continue;
+            }
             if (print) {
                 write_block(s);
                 Write_PY_Table_Heading(Options.IUNITS);

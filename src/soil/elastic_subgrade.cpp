@@ -21,6 +21,7 @@
 namespace tarvo {
 
 void Compute_PY_Elastic_Subgrade(int32_t i_Layer) {
+    PYProbe* const probe = Active_PY_Probe();
     const auto& SP = SoilProfile;
     const bool si = Options.IUNITS == IUNITS_SI;
     const int32_t top = 2 * i_Layer - 1, bottom = 2 * i_Layer;
@@ -41,6 +42,20 @@ void Compute_PY_Elastic_Subgrade(int32_t i_Layer) {
         if (error_set()) return;
         const double b = Nodes.rd_Pile_Width;
 
+        if (probe != nullptr) {
+            // What the index computes for its curve and, in print mode, lists.
+            if (!probe->Inputs(b, pm, ym) || !probe->Finite(i, {k})) return;
+            if (!PY_Print_Mode()) {
+                if (!PY_Usable_Y_Multiplier(ym, probe) || !probe->Finite(i, {k * b * pm / ym}))
+                    return;
+                continue;
+            }
+            for (int32_t j = 1; j <= 17; ++j) {
+                const double y = (j - 1) * 0.0125 * b;
+                if (!probe->Finite(i, {y * ym, k * b * y * pm})) return;
+            }
+            continue;
+        }
         if (!PY_Print_Mode()) {
             if (!PY_Usable_Y_Multiplier(ym)) return;
             Nodes.Es_at_Node(i) = k * b * pm / ym;

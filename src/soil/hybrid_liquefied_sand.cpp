@@ -235,6 +235,40 @@ void write_block(int32_t i_Layer, double z_internal, const HybridPoint& s, const
     }
 }
 
+/// What the analysis-mode curve of an index uses, handed to the probe; false when one is not a
+/// finite number.
+bool probe_curve(int32_t i, const HybridPoint& s, PYProbe& probe) {
+    return probe.Inputs(s.b, s.pm, s.ym) &&
+           probe.Finite(i, {s.gamma, s.Pd, s.eps50, s.y50, s.yu_r, s.pu_r, s.zn, s.r.A, s.r.B,
+                            s.r.C, s.pu_d, s.yu_d});
+}
+
+/// What the listing of an index prints, handed to the probe; false when one is not a finite
+/// number.
+bool probe_listing(int32_t i, const HybridPoint& s, const HybridCall& call, bool si,
+                   PYProbe& probe) {
+    const double to_y = si ? 1.0 : 1.0 / kMetresPerInch;
+    const double to_p = si ? 1.0 : kLineLoadUS;
+    if (!probe_curve(i, s, probe)) return false;
+    if (!si && !probe.Finite(i, {kPcfPerKNm3 * s.gamma / 1728.0, kPcfPerKNm3 * s.gamma}))
+        return false;
+    if (!probe.Finite(i,
+                      {s.y50 * to_y, s.yu_r * to_y, s.pu_r * to_p, s.yu_d * to_y, s.pu_d * to_p}))
+        return false;
+    if (call.sr_from_blow_count && !probe.Finite(i, {s.N, si ? s.Sr_kPa : s.Sr_psf})) return false;
+    if (s.curve_case == 2 || s.curve_case == 4) {
+        if (!probe.Finite(i, {s.y_i * to_y, s.p_i * to_p})) return false;
+    }
+    if (s.curve_case == 3 || s.curve_case == 4) {
+        if (!probe.Finite(i, {s.y_2 * to_y, s.p_2 * to_p})) return false;
+    }
+    const auto Y = listed_points(s);
+    for (int32_t j = 1; j <= kPoints; ++j)
+        if (!probe.Finite(i, {Y[j] / (si ? 1.0 : kMetresPerInch) * s.ym, s.p(Y[j]) * to_p * s.pm}))
+            return false;
+    return true;
+}
+
 void write_closing_note(int32_t curve_case, bool si) {
     switch (curve_case) {
     case 1:
@@ -274,8 +308,9 @@ void write_closing_note(int32_t curve_case, bool si) {
 } // namespace
 
 void Compute_PY_Hybrid_Liquefied_Sand(int32_t i_Layer) {
+    PYProbe* const probe = Active_PY_Probe();
     if (PYState.i_Last_Node < PYState.i_First_Node) return;
-    if (!Liquefied_Sand_Units_Usable(i_Layer, "HyLiqSnd")) return;
+    if (!Liquefied_Sand_Units_Usable(i_Layer, "HyLiqSnd", probe)) return;
     const auto& SP = SoilProfile;
     const bool si = Options.IUNITS == IUNITS_SI;
     const bool print = PY_Print_Mode();
@@ -332,6 +367,10 @@ void Compute_PY_Hybrid_Liquefied_Sand(int32_t i_Layer) {
         s.pu_d = s.Pd * s.r.f;
         s.yu_d = s.r.yu_mm / 1000.0;
 
+        if (!print && probe != nullptr) {
+            if (!probe_curve(i, s, *probe) || !PY_Usable_Y_Multiplier(s.ym, probe)) return;
+            continue;
+        }
         if (!print) {
             if (!PY_Usable_Y_Multiplier(s.ym)) return;
             const double y_rel =
@@ -355,6 +394,10 @@ void Compute_PY_Hybrid_Liquefied_Sand(int32_t i_Layer) {
             const double ratio = 2.0 * s.pu_d / s.pu_r;
             s.y_2 = s.y50 * ratio * ratio * ratio;
             s.p_2 = s.pu_d;
+        }
+        if (probe != nullptr) {
+            if (!probe_listing(i, s, call, si, *probe)) return;
+            continue;
         }
         write_block(i_Layer, z, s, call, si);
         Write_PY_Table_Heading(Options.IUNITS);

@@ -45,8 +45,12 @@ double LiquefiedSandRelation::p(double y_mm) const {
     return A * std::pow(B * y_mm, C);
 }
 
-bool Liquefied_Sand_Units_Usable(int32_t i_Layer, std::string_view soil_type) {
+bool Liquefied_Sand_Units_Usable(int32_t i_Layer, std::string_view soil_type, PYProbe* probe) {
     if (Options.IUNITS == IUNITS_USCS || Options.IUNITS == IUNITS_SI) return true;
+    if (probe != nullptr) {
+        probe->Stop();
+        return false;
+    }
     Input_Error_Unusable("OPTIONS",
                          "the unit system (Units) for soil layer " +
                              Format_Integer_Minimal(i_Layer) + " of type " + std::string(soil_type),
@@ -120,12 +124,27 @@ void write_block(int32_t i_Layer, const LiquefiedPoint& s, bool si) {
                      "6.0 meters recommended by Rollins, et al. (2005)"});
 }
 
+/// What index i prints (print mode) or its curve uses (analysis mode), handed to the probe;
+/// false when one is not a finite number.
+bool probe_point(int32_t i, const LiquefiedPoint& s, bool si, PYProbe& probe) {
+    if (!probe.Inputs(s.b, s.pm, s.ym)) return false;
+    if (!probe.Finite(i, {s.gamma, s.zn, s.Pd, s.r.A, s.r.B, s.r.C, s.pmax})) return false;
+    if (!PY_Print_Mode()) return PY_Usable_Y_Multiplier(s.ym, &probe);
+    if (!probe.Finite(i, {si ? s.gamma : 1728.0 * s.gamma, s.yu})) return false;
+    for (int32_t j = 1; j <= kPoints; ++j) {
+        const double y = listed_y(s, si, j);
+        if (!probe.Finite(i, {y * s.ym, s.p(y) * s.pm})) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void Compute_PY_Liquefied_Sand(int32_t i_Layer) {
-    if (Options.rd_Number_of_Cycles <= 0.0) Options.rd_Number_of_Cycles = 1.0;
+    PYProbe* const probe = Active_PY_Probe();
+    if (probe == nullptr && Options.rd_Number_of_Cycles <= 0.0) Options.rd_Number_of_Cycles = 1.0;
     if (PYState.i_Last_Node < PYState.i_First_Node) return;
-    if (!Liquefied_Sand_Units_Usable(i_Layer, "Liq Sand")) return;
+    if (!Liquefied_Sand_Units_Usable(i_Layer, "Liq Sand", probe)) return;
     const bool si = Options.IUNITS == IUNITS_SI;
     const double to_metres = si ? 1.0 : kMetresPerInch;
     for (int32_t i = PYState.i_First_Node; i <= PYState.i_Last_Node; ++i) {
@@ -155,6 +174,10 @@ void Compute_PY_Liquefied_Sand(int32_t i_Layer) {
         s.yu = s.r.yu_mm / s.u;
         s.pmax = s.Pd * s.r.f * s.v;
 
+        if (probe != nullptr) {
+            if (!probe_point(i, s, si, *probe)) return;
+            continue;
+        }
         if (PY_Print_Mode()) {
             write_block(i_Layer, s, si);
             Write_PY_Table_Heading(Options.IUNITS);

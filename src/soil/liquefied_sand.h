@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "soil/py_probe.h"
+
 namespace tarvo {
 
 /// The relation at one normalized depth.
@@ -27,7 +29,7 @@ struct LiquefiedSandRelation {
 LiquefiedSandRelation Liquefied_Sand_Relation(double zn);
 
 /// False, with Input Data Error 93 naming layer i_Layer and its soil type, in a run whose
-/// unit system is neither US customary nor SI.
-bool Liquefied_Sand_Units_Usable(int32_t i_Layer, std::string_view soil_type);
+/// unit system is neither US customary nor SI; with a probe, the probe stopped instead.
+bool Liquefied_Sand_Units_Usable(int32_t i_Layer, std::string_view soil_type, PYProbe* probe);
 
 } // namespace tarvo

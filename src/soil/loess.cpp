@@ -79,12 +79,28 @@ void write_block(int32_t i_Layer, const LoessPoint& s) {
     Write_PY_Value("y-multiplier", s.ym, 5);
 }
 
+/// What index i computes for its curve and, in print mode, lists, handed to the probe; false
+/// when one is not a finite number.
+bool probe_point(int32_t i, const LoessPoint& s, PYProbe& probe) {
+    if (!probe.Inputs(s.b, s.pm, s.ym)) return false;
+    if (!probe.Finite(i, {s.qc, s.pu0, s.pu, s.Ei})) return false;
+    if (!PY_Print_Mode())
+        return PY_Usable_Y_Multiplier(s.ym, &probe) && probe.Finite(i, {(s.pm / s.ym) * s.Ei});
+    for (int32_t j = 1; j <= kPoints; ++j) {
+        const double y = s.yr * kListedRatio[j - 1];
+        if (!probe.Finite(i, {y * s.ym, s.secant(y) * y * s.pm})) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void Compute_PY_Loess(int32_t i_Layer) {
+    PYProbe* const probe = Active_PY_Probe();
     if (PYState.i_Last_Node < PYState.i_First_Node) return;
     const double Nc = Options.rd_Number_of_Cycles;
     if (std::fabs(Nc) > 10.1) {
+        if (probe != nullptr) return probe->Stop();
         report_too_many_cycles(i_Layer, Nc);
         return;
     }
@@ -116,6 +132,10 @@ void Compute_PY_Loess(int32_t i_Layer) {
         s.yr = Options.IUNITS == IUNITS_USCS ? 0.117 : 0.0029718;
         s.Ei = s.pu / s.yr;
 
+        if (probe != nullptr) {
+            if (!probe_point(i, s, *probe)) return;
+            continue;
+        }
         if (PY_Print_Mode()) {
             write_block(i_Layer, s);
             Write_PY_Table_Heading(Options.IUNITS);

@@ -97,14 +97,20 @@ std::string depth_line(std::string_view label, double depth) {
            UnitLabels.UnitLabel_Deflection;
 }
 
-/// The checks of Poisson's ratio at depth xv (Input Errors 83 to 86); nu on success.
-bool poisson_ratio(int32_t L, double xv, double& nu) {
+/// The checks of Poisson's ratio at depth xv of index i (Input Errors 83 to 86; with a probe,
+/// the probe stopped instead); nu on success.
+bool poisson_ratio(int32_t L, int32_t i, double xv, double& nu, PYProbe* probe) {
     const auto& SP = SoilProfile;
     const int32_t T = 2 * L - 1, B = 2 * L;
+    const auto stop = [probe] {
+        probe->Stop();
+        return false;
+    };
     // The message lines, written only when a check fails.
     auto top = [&] { return depth_line("Top depth of layer         = ,", SP.XSoilPoint(T)); };
     auto bottom = [&] { return depth_line("Bottom depth of layer      = ,", SP.XSoilPoint(B)); };
     if (xv < SP.XSoilPoint(T) || xv > SP.XSoilPoint(B)) {
+        if (probe != nullptr) return stop();
         input_error(83, {"The nodal point depth is out-of-range for Poisson's ratio for layer " +
                              layer_text(L) + ".",
                          "", top(), bottom(), depth_line("Nodal point depth of layer = ,", xv),
@@ -113,6 +119,7 @@ bool poisson_ratio(int32_t L, double xv, double& nu) {
     }
     const double range = SP.XSoilPoint(B) - SP.XSoilPoint(T);
     if (range <= 0.0) {
+        if (probe != nullptr) return stop();
         input_error(84,
                     {"The depth range for Poisson's ratio is less than or equal to zero for "
                      "layer " +
@@ -123,6 +130,10 @@ bool poisson_ratio(int32_t L, double xv, double& nu) {
     nu = SP.PoissonRatio(T) +
          (xv - SP.XSoilPoint(T)) * (SP.PoissonRatio(B) - SP.PoissonRatio(T)) / range;
     if (nu <= 0.0 || nu >= 0.5) {
+        if (probe != nullptr) {
+            probe->Stop(i, {nu});
+            return false;
+        }
         const bool low = nu <= 0.0;
         input_error(low ? 85 : 86,
                     {std::string(low ? "The interpolated value for Poisson's ratio is less than "
@@ -155,16 +166,17 @@ void report_error_82() {
 }
 
 /// Checks and properties of index i (steps up to the modulus-ratio warnings); false when an
-/// error ends the routine.
-bool rock_properties(int32_t L, int32_t i, MassiveRockPoint& m, double& EI_previous) {
+/// error ends the routine. With a probe nothing is written or recorded, and an error stops it.
+bool rock_properties(int32_t L, int32_t i, MassiveRockPoint& m, double& EI_previous,
+                     PYProbe* probe) {
     const auto& SP = SoilProfile;
     if (!Start_Rock_Index(i, m)) return false;
     m.z = m.xv - SP.rd_Ground_Depth;
-    if (PY_Print_Mode()) {
+    if (PY_Print_Mode() || probe != nullptr) {
         // The stiffness a case starts with at the curve's depth (the first point of the
         // section's curve, or the elastic stiffness), computed from the sections: the listing
-        // runs before any case has set the node values, and the depth table holds no inertia
-        // for a section whose stiffness comes from its curve.
+        // (and a probe) runs before any case has set the node values, and the depth table holds
+        // no inertia for a section whose stiffness comes from its curve.
         m.EI = fn_Initial_EI_at_Depth(m.x);
     } else {
         const double ei = Nodes.EI_Initial_at_Node(i);
@@ -175,7 +187,7 @@ bool rock_properties(int32_t L, int32_t i, MassiveRockPoint& m, double& EI_previ
     if (error_set()) return false;
     m.qu = fn_HB_qu_at_Depth_X(m.xv);
     if (error_set()) return false;
-    if (!poisson_ratio(L, m.xv, m.nu)) return false;
+    if (!poisson_ratio(L, i, m.xv, m.nu, probe)) return false;
     Run.i_Error_Code = 0;
     m.Ei = fn_Intact_Modulus_at_Depth_X(L, m.xv);
     if (error_set()) return false;
@@ -185,6 +197,10 @@ bool rock_properties(int32_t L, int32_t i, MassiveRockPoint& m, double& EI_previ
                                         (SP.RockMassModulus(B) - SP.RockMassModulus(T)) /
                                         (SP.XSoilPoint(B) - SP.XSoilPoint(T));
     if (m.Erm < 0.0) {
+        if (probe != nullptr) {
+            probe->Stop(i, {m.Erm});
+            return false;
+        }
         input_error(
             89, {"The interpolated value for rock mass modulus is less than zero for "
                  "layer " +
@@ -194,7 +210,7 @@ bool rock_properties(int32_t L, int32_t i, MassiveRockPoint& m, double& EI_previ
         return false;
     }
     // The ratios have no meaning without a strength (possible only at the layer's top).
-    if (m.qu > 0.0) {
+    if (m.qu > 0.0 && probe == nullptr) {
         if (m.Erm <= 0.0) {
             const double r = m.Ei / m.qu;
             if (r < 75.0 || r > 350.0) Record_Warning(-331);
@@ -204,11 +220,19 @@ bool rock_properties(int32_t L, int32_t i, MassiveRockPoint& m, double& EI_previ
         }
     }
     if (m.Ei <= 0.0 && m.Erm <= 0.0) {
+        if (probe != nullptr) {
+            probe->Stop(i, {m.Ei, m.Erm});
+            return false;
+        }
         report_error_82();
         return false;
     }
     if (m.qu <= 0.0) {
         if (!At_Layer_Top(L, m.xv)) {
+            if (probe != nullptr) {
+                probe->Stop(i, {m.qu});
+                return false;
+            }
             Input_Error_Unusable(
                 "SOIL LAYERS",
                 "the uniaxial compressive strength of massive-rock layer " + layer_text(L), m.qu);
@@ -349,9 +373,9 @@ void write_block(int32_t L, const MassiveRockPoint& m) {
                                    "internally."});
 }
 
-void list_curve(int32_t L, int32_t i, const MassiveRockPoint& m) {
-    // y = y_ref x factor / divisor with y_ref = p_u / K_i: the divisors as stored, so that each
-    // point lands on its fraction of p_u (0, 0.1, 0.2, ... 0.96, 0.966).
+/// Listed deflection of point k: y_ref x factor / divisor with y_ref = p_u / K_i, the divisors
+/// as stored, so that each point lands on its fraction of p_u (0, 0.1, 0.2, ... 0.96, 0.966).
+double listed_y(const MassiveRockPoint& m, int32_t k) {
     struct Point {
         double factor, divisor;
     };
@@ -372,14 +396,43 @@ void list_curve(int32_t L, int32_t i, const MassiveRockPoint& m) {
                                                {1.0, 0.05263157894736836},
                                                {1.0, 0.04166666666666674},
                                                {1.2, 0.04166666666666674}};
+    const double y_ref = m.zero ? 0.0 : m.pu / m.Ki;
+    const Point& s = kScheme[static_cast<std::size_t>(k - 1)];
+    return y_ref * s.factor / s.divisor;
+}
+
+/// What index i computes for its curve and, in print mode, lists, handed to the probe; false
+/// when one is not a finite number.
+bool probe_point(int32_t i, const MassiveRockPoint& m, PYProbe& probe) {
+    if (!probe.Inputs(m.b, m.pm, m.ym, m.EI)) return false;
+    const HoekBrownFit& w = m.wedge;
+    const HoekBrownFit& d = m.deep;
+    if (!probe.Finite(i, {m.gamma,  m.qu,     m.nu,       m.Ei,      m.Erm,    m.mb,   m.s,
+                          m.a,      m.Em,     m.H,        m.sigma_t, w.sigma3, w.D,    w.sigma1,
+                          w.sigman, w.tau,    w.phi,      w.c,       m.theta,  m.beta, m.Ka,
+                          m.Ko,     m.Zo,     m.C1,       m.C2,      m.C3,     m.C4,   m.C5,
+                          m.pus,    d.sigma3, d.D,        d.sigma1,  d.sigman, d.tau,  d.phi,
+                          d.c,      m.Kad,    m.P_active, m.tau_max, m.pud,    m.pu,   m.Ki}))
+        return false;
+    if (!PY_Print_Mode())
+        return PY_Usable_Y_Multiplier(m.ym, &probe) && (m.zero || probe.Finite(i, {m.Ki / m.ym}));
+    if (!probe.Finite(
+            i, {Rock_SI() ? m.gamma : m.gamma * 1728.0, w.phi * 180.0 / kPi, d.phi * 180.0 / kPi}))
+        return false;
+    for (int32_t k = 1; k <= kPoints; ++k) {
+        const double y = listed_y(m, k);
+        if (!probe.Finite(i, {y * m.ym, massive_rock_p(m, y) * m.pm})) return false;
+    }
+    return true;
+}
+
+void list_curve(int32_t L, int32_t i, const MassiveRockPoint& m) {
     write_block(L, m);
     Write_PY_Table_Heading(Options.IUNITS);
     Write_PY_Line7(i, kPoints, {}, /*two_way=*/false, kLine7_Massive_Rock_US,
                    kLine7_Massive_Rock_SI);
-    const double y_ref = m.zero ? 0.0 : m.pu / m.Ki;
     for (int32_t k = 1; k <= kPoints; ++k) {
-        const Point& s = kScheme[static_cast<std::size_t>(k - 1)];
-        const double y = y_ref * s.factor / s.divisor;
+        const double y = listed_y(m, k);
         const double yp = y * m.ym, pp = massive_rock_p(m, y) * m.pm;
         Write_PY_Table_Row(yp, pp);
         Plot_Line_8_Tail(kLine8_Tail_Massive_Rock_US, kLine8_Tail_Massive_Rock_SI, k, yp, pp);
@@ -389,12 +442,17 @@ void list_curve(int32_t L, int32_t i, const MassiveRockPoint& m) {
 } // namespace
 
 void Compute_PY_Massive_Rock(int32_t i_Layer) {
+    PYProbe* const probe = Active_PY_Probe();
     const int32_t L = i_Layer;
     double EI_previous = 0.0;
     for (int32_t i = PYState.i_First_Node; i <= PYState.i_Last_Node; ++i) {
         MassiveRockPoint m;
-        if (!rock_properties(L, i, m, EI_previous)) return;
+        if (!rock_properties(L, i, m, EI_previous, probe)) return;
         if (!resistance(L, m)) return;
+        if (probe != nullptr) {
+            if (!probe_point(i, m, *probe)) return;
+            continue;
+        }
         if (PY_Print_Mode()) {
             list_curve(L, i, m);
             continue;

@@ -73,6 +73,37 @@ double initial_modulus(int32_t test, double V) {
     }
 }
 
+/// Listed deflections: 0, y1, 13 equal steps to y2, y2 and 1.05 y2.
+template <class Point> void for_listed_points(const PiedmontPoint& d, Point point) {
+    const double D = (d.y2 - d.y1) / 14.0;
+    double y = 0.0;
+    for (int32_t k = 1; k <= kPoints; ++k) {
+        if (k == 2)
+            y = d.y1;
+        else if (k >= 3 && k <= 15)
+            y += D;
+        else if (k == 16)
+            y = d.y2;
+        else if (k == 17)
+            y = 1.05 * d.y2;
+        point(k, y);
+    }
+}
+
+/// What index i computes for its curve and, in print mode, lists, handed to the probe; false
+/// when one is not a finite number.
+bool probe_point(int32_t i, const PiedmontPoint& d, PYProbe& probe) {
+    if (!probe.Inputs(d.b, d.pm, d.ym)) return false;
+    if (!probe.Finite(i, {d.V, d.k, d.K0, d.pu})) return false;
+    if (!PY_Print_Mode())
+        return PY_Usable_Y_Multiplier(d.ym, &probe) && probe.Finite(i, {d.K0 / d.ym});
+    bool finite = true;
+    for_listed_points(d, [&](int32_t, double y) {
+        finite = finite && probe.Finite(i, {y * d.ym, piedmont_p(d, y) * d.pm});
+    });
+    return finite;
+}
+
 void list_curve(int32_t L, int32_t i, const PiedmontPoint& d) {
     const auto& U = UnitLabels;
     const bool si = Rock_SI();
@@ -106,24 +137,15 @@ void list_curve(int32_t L, int32_t i, const PiedmontPoint& d) {
     Write_PY_Value("y-multiplier", d.ym, 5);
     Write_PY_Table_Heading(Options.IUNITS);
     Write_PY_Line7(i, kPoints, kLine7_Name_Piedmont, /*two_way=*/false);
-    const double D = (d.y2 - d.y1) / 14.0;
-    double y = 0.0;
-    for (int32_t k = 1; k <= kPoints; ++k) {
-        if (k == 2)
-            y = d.y1;
-        else if (k >= 3 && k <= 15)
-            y += D;
-        else if (k == 16)
-            y = d.y2;
-        else if (k == 17)
-            y = 1.05 * d.y2;
+    for_listed_points(d, [&](int32_t k, double y) {
         Write_PY_Point(k, y * d.ym, piedmont_p(d, y) * d.pm, kLine8_Name_Piedmont);
-    }
+    });
 }
 
 } // namespace
 
 void Compute_PY_Piedmont_Residual(int32_t i_Layer) {
+    PYProbe* const probe = Active_PY_Probe();
     const int32_t L = i_Layer;
     const auto& SP = SoilProfile;
     for (int32_t i = PYState.i_First_Node; i <= PYState.i_Last_Node; ++i) {
@@ -137,6 +159,10 @@ void Compute_PY_Piedmont_Residual(int32_t i_Layer) {
         d.K0 = d.k * d.b;
         d.pu = 0.00811202840151955 * d.k * d.b * d.b;
 
+        if (probe != nullptr) {
+            if (!probe_point(i, d, *probe)) return;
+            continue;
+        }
         if (PY_Print_Mode()) {
             list_curve(L, i, d);
             continue;

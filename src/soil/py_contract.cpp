@@ -238,8 +238,12 @@ void Write_PY_Point(int32_t k, double y, double p, std::string_view name) {
     Plot_Line_8(name, k, y, p);
 }
 
-bool PY_Usable_Y_Multiplier(double ym) {
+bool PY_Usable_Y_Multiplier(double ym, PYProbe* probe) {
     if (ym != 0.0) return true;
+    if (probe != nullptr) {
+        probe->Stop();
+        return false;
+    }
     Input_Error_Unusable("GROUP EFFECT FACTORS", "the y-multiplier", ym);
     return false;
 }

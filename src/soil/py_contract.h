@@ -14,6 +14,7 @@
 #include "common/nodes.h"
 #include "common/options.h"
 #include "common/py_state.h"
+#include "soil/py_probe.h"
 
 namespace tarvo {
 
@@ -93,8 +94,8 @@ void Write_PY_Line7(int32_t i, int32_t n, std::string_view name, bool two_way,
 void Write_PY_Point(int32_t k, double y, double p, std::string_view name);
 
 /// False, with Input Data Error 93, for a y-multiplier of zero: the secant modulus of the
-/// linear criteria divides by it and would be infinite.
-bool PY_Usable_Y_Multiplier(double ym);
+/// linear criteria divides by it and would be infinite. With a probe, the probe stopped instead.
+bool PY_Usable_Y_Multiplier(double ym, PYProbe* probe = nullptr);
 
 /// With soil movement: the node load through the new secant spring, plus the distributed load
 /// the case set at the node (Dist_Load_at_Node).

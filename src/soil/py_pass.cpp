@@ -122,6 +122,20 @@ bool Call_PY_Routine(int32_t i_Layer) {
     return true;
 }
 
+bool Probe_PY_Routine(int32_t i_Layer, PYProbe& probe) {
+    const CodeEntry* e = entry_of(SoilProfile.i_SoilTypeInLayer(i_Layer));
+    if (e == nullptr || e->routine == nullptr) return false;
+    const Active_Probe active(probe);
+    e->routine(i_Layer);
+    return true;
+}
+
+bool PY_Counts_As_Rock(int32_t soil_type_code) {
+    const CodeEntry* e = entry_of(soil_type_code);
+    return e != nullptr && e->routine != nullptr && soil_type_code != kUserCurvesCode &&
+           e->rock != Rock::No;
+}
+
 int32_t PY_Curves_Per_Depth(int32_t soil_type_code) {
     const CodeEntry* e = entry_of(soil_type_code);
     if (e == nullptr || e->routine == nullptr) return 0;

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "soil/py_probe.h"
+
 namespace tarvo {
 
 /// One p-y pass over all layers. i_Iteration is 1 for the first pass of a case, which also
@@ -22,6 +24,15 @@ void Compute_PY_After_Solution(int32_t i_Iteration);
 /// Call the p-y routine of layer i_Layer's soil-type code with the range already set in
 /// PYState; false when the code has no routine ("Frz Soil", "Undefined").
 bool Call_PY_Routine(int32_t i_Layer);
+
+/// The same call with a probe (py_probe.h), the probe active while the routine runs: it
+/// computes and writes nothing.
+bool Probe_PY_Routine(int32_t i_Layer, PYProbe& probe);
+
+/// True when a p-y pass counts a layer of this soil-type code among the rock layers above the
+/// layers below it (weak rock, vuggy limestone, Piedmont residual soil, massive rock, elastic
+/// subgrade).
+bool PY_Counts_As_Rock(int32_t soil_type_code);
 
 /// Number of soil layers, never above the capacity of the layer tables.
 int32_t Layer_Count();

@@ -95,7 +95,7 @@ double Sand_Deep_Resistance(const SandAngles& a, double gamma, double x, double 
     return b * gamma * x * (a.Ka * (t4 * t4 - 1.0) + a.K0 * std::tan(a.phi) * t4);
 }
 
-double Sand_Layer_k(int32_t i_Layer, double z, bool& use_default) {
+double Sand_Layer_k(int32_t i_Layer, double z, bool& use_default, bool write_back) {
     auto& SP = SoilProfile;
     const double top = SP.SubgradeK_Top(i_Layer), bottom = SP.SubgradeK_Bottom(i_Layer);
     if (top > 0.0) {
@@ -103,8 +103,10 @@ double Sand_Layer_k(int32_t i_Layer, double z, bool& use_default) {
         if (bottom == top || thickness == 0.0) return top;
         return top + (z - SP.XLayerTop(i_Layer)) * (bottom - top) / thickness;
     }
-    SP.SubgradeK_Top(i_Layer) = 0.0;
-    SP.SubgradeK_Bottom(i_Layer) = 0.0;
+    if (write_back) {
+        SP.SubgradeK_Top(i_Layer) = 0.0;
+        SP.SubgradeK_Bottom(i_Layer) = 0.0;
+    }
     use_default = true;
     return 0.0;
 }
@@ -288,25 +290,48 @@ void write_block(const Point& s, const SandAngles& a) {
         Write_Lines(ReportFile, {"This curve has a bi-linear shape because Ym < Yu < Yk."});
 }
 
+/// Listed point j of the curve (y and p without the multipliers).
+void listed_point(const Point& s, int32_t j, double& y, double& p) {
+    y = s.listed_y(j);
+    const double below_line = s.p_below_line(y);
+    p = std::min(below_line, s.kx * y);
+    // A point beyond the initial line: the last two move to where the line reaches pu.
+    if (below_line > s.kx * y) {
+        const double yI = s.pu / s.kx;
+        if (j == 16) {
+            y = yI;
+            p = s.pu;
+        } else if (j == 17) {
+            y = 1.025 * s.yu + yI;
+            p = s.pu;
+        }
+    }
+}
+
+/// What index s.i computes for its curve and, in print mode, lists, handed to the probe; false
+/// when one is not a finite number.
+bool probe_point(const Point& s, const SandAngles& a, double Ka_s, PYProbe& probe) {
+    if (!probe.Inputs(s.b, s.pmult, s.ymult)) return false;
+    if (!probe.Finite(s.i, {s.gamma, s.phi_deg, s.k, a.Ka, a.Kp, Ka_s, s.Pst, s.Psd, s.ps, s.A, s.B,
+                            s.pu, s.p_m, s.kx, s.m, s.n, s.C, s.yk, s.pk}))
+        return false;
+    if (!PY_Print_Mode()) return true;
+    if (!probe.Finite(s.i, {is_si() ? s.gamma : 1728.0 * s.gamma})) return false;
+    for (int32_t j = 1; j <= kPoints; ++j) {
+        double y = 0.0, p = 0.0;
+        listed_point(s, j, y, p);
+        if (!probe.Finite(s.i, {y * s.ymult, p * s.pmult})) return false;
+    }
+    return true;
+}
+
 void list_curve(const Point& s, const SandAngles& a) {
     write_block(s, a);
     Write_PY_Table_Heading(Options.IUNITS);
     Write_PY_Line7(s.i, kPoints, kLine7_Name_Sand, /*two_way=*/true);
-    const double yI = s.pu / s.kx;
     for (int32_t j = 1; j <= kPoints; ++j) {
-        double y = s.listed_y(j);
-        const double below_line = s.p_below_line(y);
-        double p = std::min(below_line, s.kx * y);
-        // A point beyond the initial line: the last two move to where the line reaches pu.
-        if (below_line > s.kx * y) {
-            if (j == 16) {
-                y = yI;
-                p = s.pu;
-            } else if (j == 17) {
-                y = 1.025 * s.yu + yI;
-                p = s.pu;
-            }
-        }
+        double y = 0.0, p = 0.0;
+        listed_point(s, j, y, p);
         Write_PY_Point(j, y * s.ymult, p * s.pmult, kLine8_Name_Sand);
     }
     if (s.default_k)
@@ -320,6 +345,7 @@ void list_curve(const Point& s, const SandAngles& a) {
 } // namespace
 
 void Compute_PY_Sand(int32_t i_Layer) {
+    PYProbe* const probe = Active_PY_Probe();
     const auto& SP = SoilProfile;
     const bool print = PY_Print_Mode();
     const double theta = BatterSlope.EffectiveSlopeAngle;
@@ -335,20 +361,24 @@ void Compute_PY_Sand(int32_t i_Layer) {
             if (!Sand_Lookups(i, s.z, s)) return;
             const double phi = s.phi_deg * kPi / 180.0;
 
-            s.k = Sand_Layer_k(i_Layer, s.z, s.default_k);
+            s.k = Sand_Layer_k(i_Layer, s.z, s.default_k, /*write_back=*/probe == nullptr);
             // Runtime Error 13 (no default in this unit system) ends the run at the caller's
             // next test; this index is finished with k = 0.
             if (s.default_k) s.k = fn_Default_k_Sand(phi, s.gamma, Options.IUNITS);
+            if (probe != nullptr && error_set()) return;
 
             if (phi < 1e-10) {
+                if (probe != nullptr) return probe->Stop(i, {phi});
                 report_zero_friction();
                 return;
             }
-            if (s.phi_deg < 20.0 || s.phi_deg > 48.0) report_unreasonable_friction();
+            if (probe == nullptr && (s.phi_deg < 20.0 || s.phi_deg > 48.0))
+                report_unreasonable_friction();
 
             const SandAngles a(phi);
             const double ct = std::cos(t), cp = std::cos(phi);
             if (ct * ct - cp * cp < 1e-10) {
+                if (probe != nullptr) return probe->Stop(i, {phi});
                 report_slope_steeper(i_Layer, s.phi_deg);
                 return;
             }
@@ -400,6 +430,10 @@ void Compute_PY_Sand(int32_t i_Layer) {
             else if (s.y_m < s.yu && s.yu < s.yk)
                 s.shape = 3;
 
+            if (probe != nullptr) {
+                if (!probe_point(s, a, Ka_s, *probe)) return;
+                continue;
+            }
             if (print) {
                 list_curve(s, a);
                 continue;

@@ -45,8 +45,9 @@ double Sand_Deep_Resistance(const SandAngles& a, double gamma, double x, double 
 
 /// Initial modulus k of layer i_Layer at vertical depth z: the top value, or the linear
 /// interpolation over the layer when the bottom value differs. A top value of 0 or below
-/// asks for the default: both table values are set to 0, `use_default` is set and 0 returned.
-double Sand_Layer_k(int32_t i_Layer, double z, bool& use_default);
+/// asks for the default: both table values are set to 0 (unless `write_back` is false, as in a
+/// probe), `use_default` is set and 0 returned.
+double Sand_Layer_k(int32_t i_Layer, double z, bool& use_default, bool write_back = true);
 
 /// The closing lines of a slope message when the ground slope angle exceeds the friction angle
 /// phi_deg of layer i_Layer (none otherwise): the Reese sand wording or the common one.

@@ -205,7 +205,27 @@ double Soft_Clay_p(const SoftClayPoint& s, double y) {
     return s.pc_x;
 }
 
-void Compute_Soft_Clay_Family(int32_t i_Layer, const SoftClayCriterion& v) {
+namespace {
+
+/// What index s.i computes for its curve and, in print mode, lists, handed to the probe; false
+/// when one is not a finite number.
+bool probe_point(const SoftClayPoint& s, const SoftClayCriterion& v, PYProbe& probe) {
+    if (!probe.Inputs(s.b, s.pm, s.ym)) return false;
+    if (!probe.Finite(s.i, {s.c, s.gamma, s.J, s.eps50, s.Xr, s.pu_flat, s.pu_cap, s.F_pos, s.F_neg,
+                            s.F, s.pu, s.pc, s.pc_x, s.y50, s.Es_lim}))
+        return false;
+    if (!PY_Print_Mode()) return true;
+    if (!is_si() && !probe.Finite(s.i, {s.gamma * 1728.0, s.c * 144.0})) return false;
+    for (int32_t k = 1; k <= kPoints; ++k) {
+        const double y = s.cyclic ? v.cyclic_y(k, s.y50) : static_y(k, s.y50);
+        if (!probe.Finite(s.i, {s.ym * y, s.pm * Soft_Clay_p(s, y)})) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void Compute_Soft_Clay_Family(int32_t i_Layer, const SoftClayCriterion& v, PYProbe* probe) {
     const bool print = PY_Print_Mode();
     const double above_head = is_si() ? -2.54e-10 : -1e-8;
     for (int32_t i = PYState.i_First_Node; i <= PYState.i_Last_Node; ++i) {
@@ -247,11 +267,12 @@ void Compute_Soft_Clay_Family(int32_t i_Layer, const SoftClayCriterion& v) {
                 return true;
             };
             if (!v.api && !epsilon_50()) return;
-            if (!at_interface) {
+            if (!at_interface && probe == nullptr) {
                 if (Options.IUNITS == IUNITS_USCS && s.c > 8.680555555555555) Record_Warning(-3041);
                 if (Options.IUNITS == IUNITS_SI && s.c > 59.850323725416665) Record_Warning(-3042);
             }
             if (i > PYState.i_First_Node && s.c < 1e-10) {
+                if (probe != nullptr) return probe->Stop(i, {s.c});
                 report_zero_strength(v.api);
                 return;
             }
@@ -259,6 +280,10 @@ void Compute_Soft_Clay_Family(int32_t i_Layer, const SoftClayCriterion& v) {
 
             Soft_Clay_Resistance(s);
 
+            if (probe != nullptr) {
+                if (!probe_point(s, v, *probe)) return;
+                continue;
+            }
             if (print) {
                 v.write_block(s);
                 Write_PY_Table_Heading(Options.IUNITS);
@@ -286,7 +311,7 @@ void Compute_Soft_Clay_Family(int32_t i_Layer, const SoftClayCriterion& v) {
 void Compute_PY_Soft_Clay(int32_t i_Layer) {
     static const SoftClayCriterion criterion = {false, soft_clay_cyclic_y, write_soft_clay_block,
                                                 kLine8_Name_Soft_Clay};
-    Compute_Soft_Clay_Family(i_Layer, criterion);
+    Compute_Soft_Clay_Family(i_Layer, criterion, Active_PY_Probe());
 }
 
 } // namespace tarvo

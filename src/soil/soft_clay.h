@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "soil/py_probe.h"
+
 namespace tarvo {
 
 /// Everything the family computes for one index and pass.
@@ -41,7 +43,8 @@ struct SoftClayCriterion {
     std::string_view line8_name;               // the curve's name in its Line 8 records
 };
 
-/// The per-index driver of the family for one layer.
-void Compute_Soft_Clay_Family(int32_t i_Layer, const SoftClayCriterion& criterion);
+/// The per-index driver of the family for one layer; with a probe (py_probe.h) it computes and
+/// writes nothing.
+void Compute_Soft_Clay_Family(int32_t i_Layer, const SoftClayCriterion& criterion, PYProbe* probe);
 
 } // namespace tarvo

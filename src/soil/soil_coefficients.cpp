@@ -7,6 +7,7 @@
 #include "output/errors.h"
 #include "output/report.h"
 #include "output/text_file.h"
+#include "soil/py_probe.h"
 
 namespace tarvo {
 
@@ -53,6 +54,7 @@ constexpr double kLowerAngle = 27.6423;
 constexpr double kPciToKNm3 = 271.4471378;
 
 void report_runtime_error_13() {
+    if (Soil_Lookups_Quiet()) return Record_Quiet_Error(213);
     const std::initializer_list<std::string_view> block = {
         "",
         "",

@@ -17,6 +17,7 @@
 #include "output/report.h"
 #include "output/text_file.h"
 #include "pile/pile_properties.h"
+#include "soil/py_probe.h"
 #include "soil/strength_lookups.h"
 
 namespace tarvo {
@@ -37,6 +38,10 @@ double point_table_value(const PointColumn& V, double rd_X, Beyond beyond) {
     if (k == 0) {
         switch (beyond) {
         case Beyond::Phi: {
+            if (Soil_Lookups_Quiet()) {
+                Record_Quiet_Error(104);
+                return 0.0;
+            }
             const bool si = Options.IUNITS == IUNITS_SI;
             const std::string depth = Format_Fixed_Trimmed(si ? rd_X : rd_X / 12.0, 3);
             const std::string unit = si ? " meters" : " feet";
@@ -82,6 +87,7 @@ double point_table_value(const PointColumn& V, double rd_X, Beyond beyond) {
 enum class Average { Gamma, Cu };
 
 void report_error_15(double rd_X) {
+    if (Soil_Lookups_Quiet()) return Record_Quiet_Error(115);
     const bool si = Options.IUNITS == IUNITS_SI;
     const std::string depth = Format_Fixed_Trimmed(si ? rd_X : rd_X / 12.0, 4);
     Write_Lines(
@@ -109,6 +115,7 @@ void report_error_15(double rd_X) {
 }
 
 void report_error_3(double rd_X) {
+    if (Soil_Lookups_Quiet()) return Record_Quiet_Error(103);
     const int32_t n = SP.Num_Soil_Points;
     Write_Message_Both(
         {"**** Input Data Error No. 3 ****", "",

@@ -47,8 +47,13 @@ int Stiff_Clay_Class(double c, const StiffClayDefaults& d) {
     return 3;
 }
 
-bool Stiff_Clay_Default_Available(int32_t i_Layer, std::string_view item, double value) {
+bool Stiff_Clay_Default_Available(int32_t i_Layer, std::string_view item, double value,
+                                  PYProbe* probe) {
     if (Options.IUNITS == IUNITS_USCS || Options.IUNITS == IUNITS_SI) return true;
+    if (probe != nullptr) {
+        probe->Stop();
+        return false;
+    }
     Input_Error_Unusable("SOIL LAYERS",
                          std::string(item) + " of layer " + Format_Integer_Minimal(i_Layer) +
                              " (its default needs US customary or SI units)",
@@ -66,11 +71,12 @@ double Stiff_Clay_Default_k(double c, bool cyclic, const StiffClayDefaults& d) {
     return cyclic ? kCyclicUS[r] : kStaticUS[r];
 }
 
-double Stiff_Clay_Layer_k(int32_t i_Layer, double xv) {
+double Stiff_Clay_Layer_k(int32_t i_Layer, double xv, bool write_back) {
     auto& SP = SoilProfile;
-    if (SP.SubgradeK_Bottom(i_Layer) <= 0.0)
+    if (write_back && SP.SubgradeK_Bottom(i_Layer) <= 0.0)
         SP.SubgradeK_Bottom(i_Layer) = SP.SubgradeK_Top(i_Layer);
-    const double top = SP.SubgradeK_Top(i_Layer), bottom = SP.SubgradeK_Bottom(i_Layer);
+    const double top = SP.SubgradeK_Top(i_Layer);
+    const double bottom = SP.SubgradeK_Bottom(i_Layer) <= 0.0 ? top : SP.SubgradeK_Bottom(i_Layer);
     const double thickness = SP.XLayerBottom(i_Layer) - SP.XLayerTop(i_Layer);
     if (top == bottom || thickness == 0.0) return top;
     return top + (bottom - top) * (xv - SP.XLayerTop(i_Layer)) / thickness;

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "soil/py_probe.h"
+
 namespace tarvo {
 
 /// What each stiff clay looks up first at an index: the p- and y-multipliers, the pile width and
@@ -34,8 +36,10 @@ struct StiffClayDefaults {
 int Stiff_Clay_Class(double c, const StiffClayDefaults& d);
 
 /// True in a US customary or SI run. Otherwise a default of `item` of layer i_Layer cannot be
-/// given: Input Data Error 93 naming the layer and the item, and false.
-bool Stiff_Clay_Default_Available(int32_t i_Layer, std::string_view item, double value);
+/// given: Input Data Error 93 naming the layer and the item (with a probe, the probe stopped
+/// instead), and false.
+bool Stiff_Clay_Default_Available(int32_t i_Layer, std::string_view item, double value,
+                                  PYProbe* probe);
 
 /// Default epsilon-50 by the cohesion class: 0.011, 0.007, 0.005, 0.004.
 double Stiff_Clay_Default_Epsilon_50(double c, const StiffClayDefaults& d);
@@ -44,9 +48,10 @@ double Stiff_Clay_Default_Epsilon_50(double c, const StiffClayDefaults& d);
 double Stiff_Clay_Default_k(double c, bool cyclic, const StiffClayDefaults& d);
 
 /// Initial modulus k of layer i_Layer at vertical depth xv: a bottom value of 0 or below is
-/// first replaced by the top value in the soil table; then the top value, or the linear
-/// interpolation over the layer when the two differ.
-double Stiff_Clay_Layer_k(int32_t i_Layer, double xv);
+/// first replaced by the top value in the soil table (taken in its place without writing it
+/// when `write_back` is false, as in a probe); then the top value, or the linear interpolation
+/// over the layer when the two differ.
+double Stiff_Clay_Layer_k(int32_t i_Layer, double xv, bool write_back = true);
 
 /// Sloping-ground factor for the direction value d and the effective slope angle theta:
 /// F1 = 1 / (1 + tan t) when both count as positive or both as negative (positive above

@@ -139,6 +139,24 @@ void write_block(const Point& s) {
                        "cycles");
 }
 
+/// What index s.i computes for its curve and, in print mode, lists, handed to the probe; false
+/// when one is not a finite number.
+bool probe_point(const Point& s, PYProbe& probe) {
+    if (!probe.Inputs(s.b, s.pm, s.ym)) return false;
+    if (!probe.Finite(s.i, {s.c, s.ca, s.gamma, s.k, s.eps50, s.As, s.Ac, s.pct, s.F, s.pcd, s.pc,
+                            s.y50, s.pu, s.Es_i}))
+        return false;
+    if (!PY_Print_Mode()) return PY_Usable_Y_Multiplier(s.ym, &probe);
+    if (Options.IUNITS != IUNITS_SI &&
+        !probe.Finite(s.i, {s.c * 144.0, s.ca * 144.0, s.gamma * 1728.0}))
+        return false;
+    for (int32_t k = 1; k <= kPoints; ++k) {
+        const double Y = s.listed_y(k);
+        if (!probe.Finite(s.i, {s.ym * Y, s.pm * s.p(Y)})) return false;
+    }
+    return true;
+}
+
 void list_curve(const Point& s) {
     write_block(s);
     Write_PY_Table_Heading(Options.IUNITS);
@@ -162,6 +180,7 @@ void list_curve(const Point& s) {
 } // namespace
 
 void Compute_PY_Stiff_Clay_Free_Water(int32_t i_Layer) {
+    PYProbe* const probe = Active_PY_Probe();
     auto& SP = SoilProfile;
     const bool print = PY_Print_Mode();
     const double theta = BatterSlope.EffectiveSlopeAngle;
@@ -179,10 +198,11 @@ void Compute_PY_Stiff_Clay_Free_Water(int32_t i_Layer) {
             if (!Stiff_Clay_Lookups(i, s.xv, s)) return;
 
             if (i > PYState.i_First_Node && s.c < 1e-10) {
+                if (probe != nullptr) return probe->Stop(i, {s.c});
                 report_zero_strength();
                 return;
             }
-            if (!s.at_interface)
+            if (!s.at_interface && probe == nullptr)
                 Stiff_Clay_Strength_Warnings(s.c, {-3051, -3052, -3053, -3054}, 23.940129,
                                              383.04206667);
 
@@ -198,17 +218,17 @@ void Compute_PY_Stiff_Clay_Free_Water(int32_t i_Layer) {
                 if (error_set()) return;
             }
 
-            s.k = Stiff_Clay_Layer_k(i_Layer, s.xv);
+            s.k = Stiff_Clay_Layer_k(i_Layer, s.xv, /*write_back=*/probe == nullptr);
             if (SP.SubgradeK_Top(i_Layer) <= 0.0) {
                 if (!Stiff_Clay_Default_Available(i_Layer, "the subgrade modulus k",
-                                                  SP.SubgradeK_Top(i_Layer)))
+                                                  SP.SubgradeK_Top(i_Layer), probe))
                     return;
                 s.k = Stiff_Clay_Default_k(s.c, s.cyclic, kDefaults);
             }
             s.eps50 = fn_E50_at_Depth_X(s.xv);
             if (error_set()) return;
             if (s.eps50 <= 0.0) {
-                if (!Stiff_Clay_Default_Available(i_Layer, "epsilon-50", s.eps50)) return;
+                if (!Stiff_Clay_Default_Available(i_Layer, "epsilon-50", s.eps50, probe)) return;
                 s.eps50 = Stiff_Clay_Default_Epsilon_50(s.c, kDefaults);
             }
 
@@ -225,6 +245,10 @@ void Compute_PY_Stiff_Clay_Free_Water(int32_t i_Layer) {
                             : s.pc * (0.5 * std::sqrt(6.0 * s.As) - 0.411 - 0.75 * s.As);
             s.Es_i = s.k * s.x;
 
+            if (probe != nullptr) {
+                if (!probe_point(s, *probe)) return;
+                continue;
+            }
             if (print) {
                 list_curve(s);
                 continue;

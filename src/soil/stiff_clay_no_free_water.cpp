@@ -155,9 +155,38 @@ void write_block_k(const Point& s, double cycles) {
     if (cyclic) Write_PY_Value("Number of Cycles of Loading", std::trunc(cycles), 0, "cycles");
 }
 
-void Compute_Stiff_Clay_No_Free_Water(int32_t i_Layer, bool with_k) {
+/// The small-deflection modulus of the curve without k: below 2e-5 b the secant of the static
+/// curve at that deflection.
+double small_deflection_modulus(const Point& s) {
+    const double ys = 2e-5 * s.b;
+    return (s.pm / s.ym) * 0.5 * s.pu * std::pow(s.y50 / ys, 0.75) / s.y50;
+}
+
+/// What index s.i computes for its curve and, in print mode, lists, handed to the probe; false
+/// when one is not a finite number.
+bool probe_point(const Point& s, PYProbe& probe) {
+    if (!probe.Inputs(s.b, s.pm, s.ym)) return false;
+    if (!probe.Finite(s.i,
+                      {s.c, s.gamma, s.eps50, s.pct, s.F, s.pcd, s.pu, s.y50, s.y50c, s.k, s.Es_i}))
+        return false;
+    if (!PY_Print_Mode()) {
+        if (!PY_Usable_Y_Multiplier(s.ym, &probe)) return false;
+        return s.with_k || probe.Finite(s.i, {small_deflection_modulus(s)});
+    }
+    if (Options.IUNITS != IUNITS_SI && !probe.Finite(s.i, {s.c * 144.0, s.gamma * 1728.0}))
+        return false;
+    for (int32_t k = 1; k <= kPoints; ++k) {
+        const double Y = s.listed_y(k);
+        if (!probe.Finite(s.i, {s.ym * Y, s.pm * s.p(Y)})) return false;
+    }
+    return true;
+}
+
+void Compute_Stiff_Clay_No_Free_Water(int32_t i_Layer, bool with_k, PYProbe* probe) {
     auto& SP = SoilProfile;
-    double& N = Options.rd_Number_of_Cycles;
+    // A probe takes the number of cycles as the run will have set it, without setting it.
+    double N_probe = Options.rd_Number_of_Cycles;
+    double& N = probe == nullptr ? Options.rd_Number_of_Cycles : N_probe;
     if (!with_k) {
         if (!(N >= 1.0)) N = 1.0;
     } else if (N == 0.0) {
@@ -185,10 +214,11 @@ void Compute_Stiff_Clay_No_Free_Water(int32_t i_Layer, bool with_k) {
             if (!Stiff_Clay_Lookups(i, s.xv, s)) return;
 
             if (i > PYState.i_First_Node && s.c < 1e-10) {
+                if (probe != nullptr) return probe->Stop(i, {s.c});
                 report_zero_strength(with_k);
                 return;
             }
-            if (!s.at_interface) {
+            if (!s.at_interface && probe == nullptr) {
                 if (with_k)
                     Stiff_Clay_Strength_Warnings(s.c, {-3261, -3262, -3263, -3264}, 23.94, 383.04);
                 else
@@ -200,7 +230,7 @@ void Compute_Stiff_Clay_No_Free_Water(int32_t i_Layer, bool with_k) {
             s.eps50 = fn_E50_at_Depth_X(s.xv);
             if (error_set()) return;
             if (s.eps50 <= 0.0) {
-                if (!Stiff_Clay_Default_Available(i_Layer, "epsilon-50", s.eps50)) return;
+                if (!Stiff_Clay_Default_Available(i_Layer, "epsilon-50", s.eps50, probe)) return;
                 s.eps50 = Stiff_Clay_Default_Epsilon_50(s.c, kDefaults);
             }
 
@@ -214,17 +244,21 @@ void Compute_Stiff_Clay_No_Free_Water(int32_t i_Layer, bool with_k) {
             s.y50c = s.y50 * cycles_factor;
 
             if (with_k) {
-                s.k = Stiff_Clay_Layer_k(i_Layer, s.xv);
+                s.k = Stiff_Clay_Layer_k(i_Layer, s.xv, /*write_back=*/probe == nullptr);
                 // A top value of 0 or below asks for the default.
                 if (SP.SubgradeK_Top(i_Layer) <= 0.0) {
                     if (!Stiff_Clay_Default_Available(i_Layer, "the subgrade modulus k",
-                                                      SP.SubgradeK_Top(i_Layer)))
+                                                      SP.SubgradeK_Top(i_Layer), probe))
                         return;
                     s.k = Stiff_Clay_Default_k(s.c, s.cyclic, kDefaults);
                 }
                 s.Es_i = s.k * s.x;
             }
 
+            if (probe != nullptr) {
+                if (!probe_point(s, *probe)) return;
+                continue;
+            }
             if (print) {
                 if (with_k)
                     write_block_k(s, N_used);
@@ -249,10 +283,8 @@ void Compute_Stiff_Clay_No_Free_Water(int32_t i_Layer, bool with_k) {
             if (with_k) {
                 Es = y_rel >= 1e-14 ? (s.pm / s.ym) * s.p(y_rel) / y_rel : s.Es_i;
             } else {
-                // Below 2e-5 b the secant of the static curve at that deflection.
-                const double ys = 2e-5 * s.b;
-                Es = y_rel >= ys ? (s.pm / s.ym) * s.p(y_rel) / y_rel
-                                 : (s.pm / s.ym) * 0.5 * s.pu * std::pow(s.y50 / ys, 0.75) / s.y50;
+                Es = y_rel >= 2e-5 * s.b ? (s.pm / s.ym) * s.p(y_rel) / y_rel
+                                         : small_deflection_modulus(s);
             }
             Nodes.Es_at_Node(i) = Es;
             Apply_Soil_Movement_Load(i);
@@ -263,11 +295,11 @@ void Compute_Stiff_Clay_No_Free_Water(int32_t i_Layer, bool with_k) {
 } // namespace
 
 void Compute_PY_Stiff_Clay_No_Free_Water(int32_t i_Layer) {
-    Compute_Stiff_Clay_No_Free_Water(i_Layer, /*with_k=*/false);
+    Compute_Stiff_Clay_No_Free_Water(i_Layer, /*with_k=*/false, Active_PY_Probe());
 }
 
 void Compute_PY_Stiff_Clay_No_Free_Water_k(int32_t i_Layer) {
-    Compute_Stiff_Clay_No_Free_Water(i_Layer, /*with_k=*/true);
+    Compute_Stiff_Clay_No_Free_Water(i_Layer, /*with_k=*/true, Active_PY_Probe());
 }
 
 } // namespace tarvo

@@ -16,6 +16,7 @@
 #include "output/number_fields.h"
 #include "output/report.h"
 #include "output/text_file.h"
+#include "soil/py_probe.h"
 #include "soil/soil_properties.h"
 
 namespace tarvo {
@@ -97,6 +98,7 @@ std::string flag_text(bool b) {
 }
 
 void report_internal_error(double X, bool at_tip, int32_t upper, int32_t lower, bool hb) {
+    if (Soil_Lookups_Quiet()) return Record_Quiet_Error(999);
     const std::string at_node = flag_text(PYState.b_AtNode);
     Write_Lines(ReportFile,
                 {"", "", "Internal error in function C (undrained shear strength)",
@@ -133,6 +135,7 @@ std::string layer_type_index(int32_t layer) {
 
 void report_runtime_error_30(double X, int32_t i, bool at_tip, int32_t upper, int32_t lower,
                              int32_t class_u, int32_t class_l, bool hb) {
+    if (Soil_Lookups_Quiet()) return Record_Quiet_Error(230);
     OutputFile& f = ReportFile;
     Write_Lines(f, {"", "", " ***** Runtime Error No. 30 *****", ""});
     if (hb) {
@@ -173,6 +176,7 @@ void report_runtime_error_30(double X, int32_t i, bool at_tip, int32_t upper, in
 }
 
 void report_error_5_c(double X) {
+    if (Soil_Lookups_Quiet()) return Record_Quiet_Error(105);
     const std::string u = depth_unit();
     const int32_t n = SP.Num_Soil_Points;
     const double deepest = n >= 1 ? SP.XSoilPoint(n) : 0.0;
@@ -193,6 +197,7 @@ void report_error_5_c(double X) {
 }
 
 void report_error_5_hb(double X) {
+    if (Soil_Lookups_Quiet()) return Record_Quiet_Error(105);
     const std::string u = depth_unit();
     const int32_t n = SP.Num_Soil_Points;
     const double deepest = n >= 1 ? SP.XSoilPoint(n) : 0.0;
@@ -220,6 +225,7 @@ void report_error_5_hb(double X) {
 }
 
 void report_error_60(double X, bool hb) {
+    if (Soil_Lookups_Quiet()) return Record_Quiet_Error(160);
     if (hb)
         Write_Message_Both(
             {"**** Input Data Error No. 60 ****", "",
@@ -403,6 +409,10 @@ double fn_RQD_at_Depth_X(double rd_X) {
     const int32_t n = SP.Num_Soil_Points;
     const int32_t i = Soil_Point_At_Or_Below(rd_X);
     if (i == 0) {
+        if (Soil_Lookups_Quiet()) {
+            Record_Quiet_Error(131);
+            return 0.0;
+        }
         Write_Message_Both(
             {"**** Input Data Error No. 31 ****", "",
              "An error was detected that is related to an incompatibility",
@@ -433,6 +443,12 @@ double fn_RQD_at_Depth_X(double rd_X) {
                 : SP.RQD(i);
     }
     if (r >= 0.0 && r <= 100.0) return r;
+    if (Soil_Lookups_Quiet()) {
+        // Interpolated past the range of numbers, it is the probe's to find, not this message's.
+        if (!std::isfinite(r)) return r;
+        Record_Quiet_Error(149);
+        return 0.0;
+    }
     Write_Message_Both({"**** Input Data Error No. 49 ****", "",
                         "Problem:  The interpolated value of RQD used for p-y curves in weak "
                         "rock ",

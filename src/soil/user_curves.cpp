@@ -72,6 +72,7 @@ constexpr double kListedY[17] = {0.0,     0.0002, 0.00125, 0.0025, 0.00375, 0.00
 } // namespace
 
 void Compute_PY_User_Curves(int32_t i_Layer) {
+    PYProbe* const probe = Active_PY_Probe();
     const auto& SP = SoilProfile;
     const bool si = Options.IUNITS == IUNITS_SI;
     const int32_t top = 2 * i_Layer - 1, bottom = 2 * i_Layer;
@@ -90,6 +91,23 @@ void Compute_PY_User_Curves(int32_t i_Layer) {
             return in_depth(z, top, bottom, curve_p(top, y), curve_p(bottom, y));
         };
 
+        if (probe != nullptr) {
+            // What the index computes for its curve at no deflection (the initial slope every
+            // case starts from) and, in print mode, lists.
+            if (!probe->Inputs(b, pm, ym)) return;
+            if (!PY_Print_Mode()) {
+                if (!PY_Usable_Y_Multiplier(ym, probe) ||
+                    !probe->Finite(
+                        i, {in_depth(z, top, bottom, initial_slope(top), initial_slope(bottom))}))
+                    return;
+                continue;
+            }
+            for (int32_t j = 1; j <= 17; ++j) {
+                const double y = kListedY[j - 1] * b;
+                if (!probe->Finite(i, {y * ym, p_at(y) * pm})) return;
+            }
+            continue;
+        }
         if (!PY_Print_Mode()) {
             if (!PY_Usable_Y_Multiplier(ym)) return;
             const double y =

@@ -41,6 +41,36 @@ double vuggy_p(const VuggyPoint& v, double y) {
     return 0.5 * v.gamma * v.b * v.z; // residual resistance after failure
 }
 
+/// Listed deflections: 0, y1, 14 equal steps towards y2, and y2. The printed curve ends at the
+/// ultimate resistance and never shows the residual branch.
+template <class Point> void for_listed_points(const VuggyPoint& v, Point point) {
+    const double D = (v.y2 - v.y1) / 15.0;
+    double y = 0.0;
+    for (int32_t k = 1; k <= kPoints; ++k) {
+        if (k == 2)
+            y = v.y1;
+        else if (k == kPoints)
+            y = v.y2;
+        else if (k > 2)
+            y += D;
+        point(k, y);
+    }
+}
+
+/// What index i computes for its curve and, in print mode, lists, handed to the probe; false
+/// when one is not a finite number.
+bool probe_point(int32_t i, const VuggyPoint& v, PYProbe& probe) {
+    if (!probe.Inputs(v.b, v.pm, v.ym)) return false;
+    if (!probe.Finite(i, {v.su, v.gamma, v.K, v.p1, v.y2, 0.5 * v.gamma * v.b * v.z})) return false;
+    if (!PY_Print_Mode())
+        return PY_Usable_Y_Multiplier(v.ym, &probe) && probe.Finite(i, {v.K / v.ym});
+    bool finite = probe.Finite(i, {v.su + v.su});
+    for_listed_points(v, [&](int32_t, double y) {
+        finite = finite && probe.Finite(i, {y * v.ym, vuggy_p(v, y) * v.pm});
+    });
+    return finite;
+}
+
 void list_curve(int32_t L, int32_t i, const VuggyPoint& v) {
     const auto& U = UnitLabels;
     Write_Lines(ReportFile, {"", "", "p-y Curve for Vuggy Limestone (Strong Rock) Criteria", ""});
@@ -54,23 +84,15 @@ void list_curve(int32_t L, int32_t i, const VuggyPoint& v) {
     Write_PY_Value("y-multiplier", v.ym, 5);
     Write_PY_Table_Heading(Options.IUNITS);
     Write_PY_Line7(i, kPoints, kLine7_Name_Vuggy, /*two_way=*/false);
-    // The printed curve ends at the ultimate resistance and never shows the residual branch.
-    const double D = (v.y2 - v.y1) / 15.0;
-    double y = 0.0;
-    for (int32_t k = 1; k <= kPoints; ++k) {
-        if (k == 2)
-            y = v.y1;
-        else if (k == kPoints)
-            y = v.y2;
-        else if (k > 2)
-            y += D;
+    for_listed_points(v, [&](int32_t k, double y) {
         Write_PY_Point(k, y * v.ym, vuggy_p(v, y) * v.pm, kLine8_Name_Vuggy);
-    }
+    });
 }
 
 } // namespace
 
 void Compute_PY_Vuggy_Limestone(int32_t i_Layer) {
+    PYProbe* const probe = Active_PY_Probe();
     const int32_t L = i_Layer;
     const auto& SP = SoilProfile;
     // Warning -308 is tested on s_u against half of the range of the field tests.
@@ -87,11 +109,12 @@ void Compute_PY_Vuggy_Limestone(int32_t i_Layer) {
         v.gamma = fn_Avg_Gamma_to_Depth_X(v.xv);
         if (error_set()) return;
         const bool top = At_Layer_Top(L, v.xv);
-        if (v.xv > SP.XLayerTop(L) && !top && (Options.IUNITS == IUNITS_USCS || si) &&
-            (v.su < su_low || v.su > su_high))
+        if (probe == nullptr && v.xv > SP.XLayerTop(L) && !top &&
+            (Options.IUNITS == IUNITS_USCS || si) && (v.su < su_low || v.su > su_high))
             Record_Warning(-308);
         if (q <= 0.0) {
             if (!top) {
+                if (probe != nullptr) return probe->Stop(i, {q});
                 Input_Error_Unusable("SOIL LAYERS",
                                      "the uniaxial compressive strength of vuggy-limestone layer " +
                                          Format_Integer_Minimal(L),
@@ -106,6 +129,10 @@ void Compute_PY_Vuggy_Limestone(int32_t i_Layer) {
         v.p1 = 0.8 * b * v.su;
         v.y2 = v.zero ? 0.0024 * b : (b * v.su - v.p1) / (100.0 * v.su) + v.y1;
 
+        if (probe != nullptr) {
+            if (!probe_point(i, v, *probe)) return;
+            continue;
+        }
         if (PY_Print_Mode()) {
             list_curve(L, i, v);
             continue;

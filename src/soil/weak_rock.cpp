@@ -150,23 +150,39 @@ void write_block(int32_t L, const WeakRockPoint& w) {
     Write_PY_Value("y-multiplier", w.ym, 5);
 }
 
-void list_curve(int32_t L, int32_t i, const WeakRockPoint& w) {
+/// Listed deflection of point k.
+double listed_y(const WeakRockPoint& w, int32_t k) {
     static constexpr double kFractions[13] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3,
                                               0.4,  0.5,  0.6,  0.7,  0.8, 0.9};
+    if (k == 2) return w.yA;
+    if (k >= 3 && k <= 15) return w.yA + kFractions[k - 3] * (16.0 * w.yrm - w.yA);
+    if (k == 16) return 16.0 * w.yrm;
+    if (k == 17) return 20.0 * w.yrm;
+    return 0.0;
+}
+
+/// What index i computes for its curve and, in print mode, lists, handed to the probe; false
+/// when one is not a finite number.
+bool probe_point(int32_t i, const WeakRockPoint& w, PYProbe& probe) {
+    if (!probe.Inputs(w.b, w.pm, w.ym)) return false;
+    if (!probe.Finite(i, {w.q, w.rqd, w.Eir, w.alpha, w.gamma, w.krm, w.xr, w.kir, w.pur, w.Kir,
+                          w.yrm, w.yA}))
+        return false;
+    if (!PY_Print_Mode()) return PY_Usable_Y_Multiplier(w.ym, &probe);
+    if (!probe.Finite(i, {Rock_SI() ? w.gamma : w.gamma * 1728.0})) return false;
+    for (int32_t k = 1; k <= kPoints; ++k) {
+        const double y = listed_y(w, k);
+        if (!probe.Finite(i, {y * w.ym, weak_rock_p(w, y) * w.pm})) return false;
+    }
+    return true;
+}
+
+void list_curve(int32_t L, int32_t i, const WeakRockPoint& w) {
     write_block(L, w);
     Write_PY_Table_Heading(Options.IUNITS);
     Write_PY_Line7(i, kPoints, kLine7_Name_Weak_Rock, /*two_way=*/false);
-    const double D = 16.0 * w.yrm - w.yA;
     for (int32_t k = 1; k <= kPoints; ++k) {
-        double y = 0.0;
-        if (k == 2)
-            y = w.yA;
-        else if (k >= 3 && k <= 15)
-            y = w.yA + kFractions[k - 3] * D;
-        else if (k == 16)
-            y = 16.0 * w.yrm;
-        else if (k == 17)
-            y = 20.0 * w.yrm;
+        const double y = listed_y(w, k);
         Write_PY_Point(k, y * w.ym, weak_rock_p(w, y) * w.pm, kLine8_Name_Weak_Rock);
     }
     End_Report_Line();
@@ -178,6 +194,10 @@ double fn_Eir_at_Depth_X(int32_t i_Layer, double rd_X) {
     const auto& SP = SoilProfile;
     const double top = SP.XLayerTop(i_Layer), bottom = SP.XLayerBottom(i_Layer);
     if (bottom == top) {
+        if (Soil_Lookups_Quiet()) {
+            Record_Quiet_Error(220);
+            return 0.0;
+        }
         Set_Error_Code("RUN00020", 220);
         Write_Message_Both(
             {"**** Runtime Error No. 20 ****", "",
@@ -191,6 +211,7 @@ double fn_Eir_at_Depth_X(int32_t i_Layer, double rd_X) {
 }
 
 void Compute_PY_Weak_Rock(int32_t i_Layer) {
+    PYProbe* const probe = Active_PY_Probe();
     const int32_t L = i_Layer;
     const bool si = Rock_SI();
     for (int32_t i = PYState.i_First_Node; i <= PYState.i_Last_Node; ++i) {
@@ -200,15 +221,16 @@ void Compute_PY_Weak_Rock(int32_t i_Layer) {
         w.q = fn_c(w.xv);
         if (error_set()) return;
         if (!PYState.b_AtNode) {
-            if (Options.IUNITS == IUNITS_USCS) {
+            if (Options.IUNITS == IUNITS_USCS && probe == nullptr) {
                 if (w.q < 100.0) Record_Warning(-3071);
                 if (w.q > 500.0) Record_Warning(-3072);
             }
             if (w.q <= 0.0) {
+                if (probe != nullptr) return probe->Stop(i, {w.q});
                 report_error_62(L);
                 return;
             }
-            if (si) {
+            if (si && probe == nullptr) {
                 if (w.q < 689.5) Record_Warning(-3073);
                 if (w.q > 3447.5) Record_Warning(-3074);
             }
@@ -219,6 +241,7 @@ void Compute_PY_Weak_Rock(int32_t i_Layer) {
         if (error_set()) return;
         w.alpha = 1.0 - w.rqd * 0.006666666667;
         if (i > PYState.i_First_Node && w.q < 1e-10) {
+            if (probe != nullptr) return probe->Stop(i, {w.q});
             report_error_16();
             return;
         }
@@ -226,11 +249,14 @@ void Compute_PY_Weak_Rock(int32_t i_Layer) {
         if (error_set()) return;
         w.krm = fn_krm_at_Depth_X(w.xv, L);
         if (w.krm <= 0.0 || w.krm > 0.01) {
+            if (probe != nullptr) return probe->Stop(i, {w.krm});
             report_error_63(L, w.xv);
             return;
         }
-        if (w.krm < 0.00005) Record_Warning(-316);
-        if (w.krm > 0.0005) Record_Warning(-317);
+        if (probe == nullptr) {
+            if (w.krm < 0.00005) Record_Warning(-316);
+            if (w.krm > 0.0005) Record_Warning(-317);
+        }
 
         const double b = w.b;
         w.xr = depth_below_rock_surface(L, w.xv);
@@ -240,12 +266,14 @@ void Compute_PY_Weak_Rock(int32_t i_Layer) {
         w.Kir = w.kir * w.Eir;
         w.yrm = w.krm * b;
         if (w.yrm <= 0.0) {
+            if (probe != nullptr) return probe->Stop();
             report_runtime_error_22(L);
             return;
         }
         // A modulus of no stiffness inside the layer leaves the curve without a slope; at the
         // layer's top (a modulus rising from zero at the rock surface) it is a zero curve.
         if (w.Eir <= 0.0 && !At_Layer_Top(L, w.xv)) {
+            if (probe != nullptr) return probe->Stop(i, {w.Eir});
             Input_Error_Unusable("SOIL LAYERS",
                                  "the initial rock modulus Eir of weak-rock layer " +
                                      Format_Integer_Minimal(L),
@@ -255,6 +283,10 @@ void Compute_PY_Weak_Rock(int32_t i_Layer) {
         w.zero = w.pur <= 0.0 || w.Kir <= 0.0;
         if (!w.zero) w.yA = std::pow(w.pur / (2.0 * std::pow(w.yrm, 0.25) * w.Kir), 1.333);
 
+        if (probe != nullptr) {
+            if (!probe_point(i, w, *probe)) return;
+            continue;
+        }
         if (PY_Print_Mode()) {
             list_curve(L, i, w);
             continue;

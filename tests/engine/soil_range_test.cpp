@@ -1,0 +1,178 @@
+// Soil layers whose p-y curves leave the range of numbers, through the shared library: the
+// examples with one soil value pushed far from 1 are refused with Input Data Error 93 naming the
+// layer and the value to correct, before any p-y curve is listed, and no file of the run holds
+// a value that is not a number; values as extreme whose curves stay numbers run to their end
+// with numbers only; and the check, which runs every criterion first, leaves the run as it was.
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <regex>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/e2e_support.h"
+
+namespace {
+
+using namespace tarvo::testing;
+
+std::string Example(const char* name) {
+    return read_file((std::filesystem::path(TARVO_EXAMPLES) / name).string());
+}
+
+struct Change {
+    std::string from, to;
+};
+
+// The example with each `from` replaced (once, where it must be found) by its `to`.
+std::string Changed(const char* example, std::initializer_list<Change> changes) {
+    std::string text = Example(example);
+    for (const Change& c : changes) {
+        const std::size_t at = text.find(c.from);
+        EXPECT_NE(at, std::string::npos) << example << ": " << c.from;
+        if (at != std::string::npos) text.replace(at, c.from.size(), c.to);
+    }
+    return text;
+}
+
+bool Has_Non_Finite(const std::string& text) {
+    static const std::regex bad("Not-a-N|NaN|(^|[^A-Za-z])-?Inf([^A-Za-z]|$)");
+    return std::regex_search(text, bad);
+}
+
+const char* const kLiquefied = "liquefied_sands_and_loess_si.dat";
+const char* const kClayOverRock = "soft_clay_over_massive_rock.dat";
+const char* const kClayOverSand = "stiff_clay_over_sand_cyclic.dat";
+const std::string kLargest = " exceed the largest number (1.79769313+308).";
+
+struct Refused {
+    const char* name;
+    std::string input;
+    std::string problem;  // the first problem line after "Problem:  The value "
+    std::string relation; // the second problem line, without its indent
+};
+
+// Each ran before with a curve or listed value that is not a number (A, the effective cohesion,
+// Yk), with status 0 or a warning about another value, or could not run at all.
+TEST(SoilRange, LayersWhoseCurvesLeaveTheRangeAreRefused) {
+    const Refused cases[] = {
+        // Liquefied sand below the first layer takes its depth from the effective stress.
+        {"liquefied sand of 1E300 kN/m3",
+         Changed(kLiquefied, {{"8 2.0 4.0\n9.0\n9.0\n", "8 2.0 4.0\n1E300\n1E300\n"}}),
+         "1.00000000+300 of the unit weight at the top of layer 2 in SOIL LAYERS",
+         "makes the p-y curves of layer 2" + kLargest},
+        {"hybrid liquefied sand of 1E300 kN/m3",
+         Changed(kLiquefied, {{"9.0 10.0 0.0 0.0\n9.0 14.0 0.0 0.0",
+                               "1E300 10.0 0.0 0.0\n1E300 14.0 0.0 0.0"}}),
+         "1.00000000+300 of the unit weight at the top of layer 3 in SOIL LAYERS",
+         "makes the p-y curves of layer 3" + kLargest},
+        // The rock's strength on its top is taken with the clay's: the clay's value breaks the
+        // rock's curve listed there.
+        {"soft clay of 1E300 psf over massive rock",
+         Changed(kClayOverRock,
+                 {{"60.0 500.0 0.01\n60.0 800.0 0.01", "60.0 1E300 0.01\n60.0 1E300 0.01"},
+                  {"2 25.0\n", "2 20.0\n"}}),
+         "1.00000000+300 of the undrained cohesion at the bottom of layer 1 in SOIL LAYERS",
+         "makes the p-y curves of layer 2" + kLargest},
+        {"sand of 1E300 pcf",
+         Changed(kClayOverSand,
+                 {{"60.0 34.0 0.0\n62.0 36.0 0.0", "1E300 34.0 0.0\n1E300 36.0 0.0"}}),
+         "1.00000000+300 of the unit weight at the top of layer 2 in SOIL LAYERS",
+         "makes the p-y curves of layer 2" + kLargest},
+        // An angle of 1E300 degrees leaves no number of the curve (no infinity first).
+        {"sand of 1E300 degrees",
+         Changed(kClayOverSand,
+                 {{"60.0 34.0 0.0\n62.0 36.0 0.0", "60.0 1E300 0.0\n62.0 1E300 0.0"}}),
+         "1.00000000+300 of the friction angle at the top of layer 2 in SOIL LAYERS",
+         "makes the p-y curves of layer 2 leave the range of numbers (1.79769313+308)."},
+        // A strain next to 0 puts y50 below the smallest number and the limiting modulus over
+        // the largest; the value is written as it is, not as the report's 0 of small values.
+        {"soft clay with an epsilon-50 of 1E-320",
+         Changed(kClayOverRock,
+                 {{"60.0 500.0 0.01\n60.0 800.0 0.01", "60.0 500.0 1E-320\n60.0 800.0 1E-320"}}),
+         "1e-320 of epsilon-50 at the top of layer 1 in SOIL LAYERS",
+         "is so near (0) that the p-y curves of layer 1 exceed the largest number."},
+        // The initial slope of a user curve, p over y of its second point.
+        {"user curve of 1E10 lb/in at 1E-300 in",
+         Changed("user_input_py_curves.dat",
+                 {{"110 5\n0.0 0.0\n0.1 200.0\n", "110 5\n0.0 0.0\n1E-300 1E10\n"}}),
+         "1e-300 of the deflection y of point 2 of the top p-y curve of layer 1 in SOIL LAYERS",
+         "is so near (0) that the p-y curves of layer 1 leave the range of numbers."},
+        // The criterion's own check of Poisson's ratio would have quoted its interpolation,
+        // -Inf between 1E308 and 0.25: the value past the range is named instead.
+        {"massive rock with a Poisson's ratio of 1E308",
+         Changed(kClayOverRock, {{"140.0 5000.0 35 0.25 ", "140.0 5000.0 35 1E308 "}}),
+         "1.00000000+308 of Poisson's ratio at the top of layer 2 in SOIL LAYERS",
+         "makes the p-y curves of layer 2" + kLargest},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFolder folder;
+        EXPECT_EQ(run_input(c.input), 193);
+        const std::string report = read_file("out.txt");
+        EXPECT_TRUE(contains(report, "**** Input Data Error No. 93 ****")) << report;
+        EXPECT_TRUE(contains(report, "\nProblem:  The value " + c.problem + "\n          " +
+                                         c.relation + "\n"))
+            << report;
+        // Refused before the listing: no curve is written, and nothing but numbers.
+        EXPECT_FALSE(contains(report, "p-y Curves Reported for Specified Depths"));
+        EXPECT_TRUE(plot_records("plot.txt", "Line 8(").empty());
+        const std::string files = report + read_file("plot.txt") + read_file("run.txt");
+        EXPECT_FALSE(Has_Non_Finite(files)) << files;
+    }
+}
+
+struct Usable {
+    const char* name;
+    std::string input;
+    int32_t status;
+};
+
+// As far from 1, but the curves stay numbers: the runs end as they did, listing their curves
+// with numbers only.
+TEST(SoilRange, ExtremeValuesWhoseCurvesStayNumbersRunToTheEnd) {
+    const Usable cases[] = {
+        // A steep initial line only moves the point where the curve leaves it.
+        {"sand with a k of 1E300 pci",
+         Changed(kClayOverSand,
+                 {{"60.0 34.0 0.0\n62.0 36.0 0.0", "60.0 34.0 1E300\n62.0 36.0 1E300"}}),
+         0},
+        // The first layer's curve takes the true depth, not the effective stress; the layers
+        // below it (loess) take no unit weight.
+        {"liquefied sand of 1E300 kN/m3 as the first layer",
+         Changed(kLiquefied,
+                 {{"4\n14 0.0 2.0\n8.0 2000.0\n8.0 3000.0\n8 2.0 4.0\n9.0\n9.0\n9 4.0 "
+                   "6.0\n9.0 10.0 0.0 0.0\n9.0 14.0 0.0 0.0\n",
+                   "3\n8 0.0 2.0\n1E300\n1E300\n14 2.0 6.0\n8.0 2000.0\n8.0 3000.0\n"}}),
+         0},
+    };
+    for (const Usable& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFolder folder;
+        EXPECT_EQ(run_input(c.input), c.status);
+        const std::string report = read_file("out.txt");
+        EXPECT_TRUE(contains(report, "p-y Curves Reported for Specified Depths"));
+        EXPECT_FALSE(plot_records("plot.txt", "Line 8(").empty());
+        const std::string files = report + read_file("plot.txt");
+        EXPECT_FALSE(Has_Non_Finite(files)) << files;
+    }
+}
+
+// The check runs every criterion before the listing but writes nothing back into the input
+// data: the liquefied sand still sets a number of cycles of 0 to 1 only when the listing reaches
+// it, so the loess listed above it shows the 0 of a static run and the loess below it the 1.
+TEST(SoilRange, TheCheckLeavesWhatTheCriteriaWriteBackToTheRun) {
+    RunFolder folder;
+    ASSERT_EQ(run_input(Changed(kLiquefied, {{"Loading CYCLIC\n5\n", "Loading STATIC\n"}})), 0);
+    const std::string report = read_file("out.txt");
+    const std::size_t listing = report.find("p-y Curves Reported for Specified Depths");
+    ASSERT_NE(listing, std::string::npos);
+    const std::string label = "Number of Cycles of Loading    ";
+    const std::size_t above = report.find(label, listing);
+    ASSERT_NE(above, std::string::npos);
+    EXPECT_EQ(number_after(report.substr(above), label), 0.0);
+    EXPECT_EQ(number_after(report.substr(report.find(label, above + 1)), label), 1.0);
+}
+
+} // namespace
