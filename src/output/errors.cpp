@@ -641,18 +641,35 @@ void Input_Error_Unusable_Against(std::string_view block, std::string_view item,
                    std::string(relation) + " (" + shown.other + ")" + std::string(after) + ".");
 }
 
+namespace {
+
+/// The wrapped form of an unusable value: its problem line and `why` on the next, each broken
+/// at the message width. A value so small that the report's form writes it as 0 is written in
+/// full.
+void unusable_block_wrapped(std::string_view block, std::string_view item, double value,
+                            std::string shown, const std::string& why) {
+    if (value != 0.0 && read_as_number(shown) == 0.0) shown = shortest_text(value);
+    std::vector<std::string> lines;
+    append_wrapped(lines, unusable_problem(block, item, shown));
+    append_wrapped(lines, std::string(kContinuation) + why);
+    lines.emplace_back("Solution: Correct this value in the input data.");
+    input_error_block(93, lines);
+}
+
+} // namespace
+
+void Input_Error_Unusable_Wrapped(std::string_view block, std::string_view item, double value,
+                                  std::string_view why) {
+    unusable_block_wrapped(block, item, value, value_text(value), std::string(why));
+}
+
 void Input_Error_Unusable_Against_Wrapped(std::string_view block, std::string_view item,
                                           double value, std::string_view relation, double other,
                                           std::string_view after) {
-    AgainstTexts shown = against_texts(value, other);
-    // A value so small that the report's form writes it as 0 is written in full.
-    if (value != 0.0 && read_as_number(shown.value) == 0.0) shown.value = shortest_text(value);
-    std::vector<std::string> lines;
-    append_wrapped(lines, unusable_problem(block, item, shown.value));
-    append_wrapped(lines, std::string(kContinuation) + std::string(relation) + " (" + shown.other +
-                              ")" + std::string(after) + ".");
-    lines.emplace_back("Solution: Correct this value in the input data.");
-    input_error_block(93, lines);
+    const AgainstTexts shown = against_texts(value, other);
+    unusable_block_wrapped(block, item, value, shown.value,
+                           std::string(relation) + " (" + shown.other + ")" + std::string(after) +
+                               ".");
 }
 
 void Input_Error_Unusable_Count_Against(std::string_view block, std::string_view item,

@@ -67,6 +67,10 @@ void Input_Error_Unit_System_Changed(std::string_view block, std::string_view re
 
 /// Input Data Error 93: a value the analysis cannot use.
 void Input_Error_Unusable(std::string_view block, std::string_view item, double value);
+/// Input Data Error 93 with `why` (a whole sentence) as its second problem line, the problem
+/// lines wrapped as Input_Error_Unusable_Against_Wrapped's.
+void Input_Error_Unusable_Wrapped(std::string_view block, std::string_view item, double value,
+                                  std::string_view why);
 /// Input Data Error 93 for a count (written as an integer).
 void Input_Error_Unusable_Count(std::string_view block, std::string_view item, long long count);
 /// Input Data Error 93 for a value that cannot be used beside another value of the input: the
@@ -77,7 +81,8 @@ void Input_Error_Unusable_Count(std::string_view block, std::string_view item, l
 void Input_Error_Unusable_Against(std::string_view block, std::string_view item, double value,
                                   std::string_view relation, double other, std::string_view after);
 /// The same with its problem lines wrapped at the report's 80 columns: a longer line is broken
-/// at its last blank that fits and goes on ten blanks in, as the second problem line does.
+/// at its last blank that fits and goes on ten blanks in, as the second problem line does; a
+/// value that the report's form would write as 0 is written in full.
 void Input_Error_Unusable_Against_Wrapped(std::string_view block, std::string_view item,
                                           double value, std::string_view relation, double other,
                                           std::string_view after);

@@ -278,6 +278,20 @@ void Place_Nodes_Along_Pile(int32_t Num_Increments) {
         Nodes.Vert_Depth_at_Node(i) = Onto_Soil_Boundary(Nodes.Depth_at_Node(i) * c);
 }
 
+int32_t Section_At_Depth(double x) {
+    const int32_t sections = Section_Count();
+    if (sections <= 1) return sections;
+    // A depth on the boundary of two sections belongs to the upper one. A depth that no section
+    // holds (rounding at the tip or a gap in the table) takes the nearest one: the first section
+    // above the table, the last below it, else the section below.
+    for (int32_t q = 1; q <= sections; ++q)
+        if (D(2 * q - 1) < x && x <= D(2 * q)) return q;
+    if (x <= D(1)) return 1;
+    for (int32_t q = 1; q <= sections; ++q)
+        if (D(2 * q) >= x) return q;
+    return sections;
+}
+
 void Assign_Nodes_To_Sections(int32_t n) {
     auto& at = Nodes.i_SectionAtNode;
     auto& top = Nodes.i_TopNodeInSection;
@@ -291,29 +305,7 @@ void Assign_Nodes_To_Sections(int32_t n) {
         return;
     }
     at(1) = 1;
-    for (int32_t i = 2; i <= n; ++i) {
-        const double x = Nodes.Depth_at_Node(i);
-        // A node on the boundary of two sections belongs to the upper one. A node that no
-        // section holds (rounding at the tip or a gap in the table) takes the nearest one:
-        // the first section above the table, the last below it, else the section below.
-        int32_t s = 0;
-        for (int32_t q = 1; q <= sections && s == 0; ++q)
-            if (D(2 * q - 1) < x && x <= D(2 * q)) s = q;
-        if (s == 0) {
-            if (x <= D(1)) {
-                s = 1;
-            } else {
-                s = sections;
-                for (int32_t q = 1; q <= sections; ++q) {
-                    if (D(2 * q) >= x) {
-                        s = q;
-                        break;
-                    }
-                }
-            }
-        }
-        at(i) = s;
-    }
+    for (int32_t i = 2; i <= n; ++i) at(i) = Section_At_Depth(Nodes.Depth_at_Node(i));
     top(1) = 1;
     bottom(sections) = n;
     for (int32_t s = 2; s <= sections; ++s) {

@@ -28,6 +28,10 @@ double Onto_Section_Bottom(double depth);
 /// nodes is computed.
 void Place_Nodes_Along_Pile(int32_t Num_Increments);
 
+/// The pile section that holds depth x along the pile (0 when there is none): on a boundary the
+/// upper section, outside every section the nearest one.
+int32_t Section_At_Depth(double x);
+
 /// Assign nodes 1..n to the pile sections; a node on a boundary belongs to the upper section
 /// and a node outside every section takes the nearest one.
 void Assign_Nodes_To_Sections(int32_t n);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/constants.h"
+#include "common/farthest_from_one.h"
 #include "common/loading.h"
 #include "common/options.h"
 #include "common/section_tables.h"
@@ -27,27 +28,16 @@ constexpr double kMm3 = 1.0e9;  // a section modulus in cubic millimetres
 constexpr double kMm4 = 1.0e12; // a moment of inertia in millimetres to the fourth
 constexpr double kAsRead = 1.0; // stresses, moduli, forces and moments
 
-// How far a value lies from 1 in order of magnitude; a value of 0 lies nowhere.
-double Remoteness(double value) {
-    const double a = std::fabs(value);
-    if (!(a > 0.0) || !std::isfinite(a)) return -1.0;
-    return std::fabs(std::log10(a));
-}
-
-// Keeps the most remote of the values offered, the first of equals.
+// Keeps the input farthest from 1 of those offered, the first of equals.
 class MostRemote {
   public:
     void add(std::string_view name, double value, double si_divisor) {
-        const double r = Remoteness(value);
-        if (r <= remoteness_) return;
-        remoteness_ = r;
-        best_ = {std::string(name), value, si_divisor};
+        farthest_.offer(value, {std::string(name), value, si_divisor});
     }
-    const SectionInput& best() const { return best_; }
+    const SectionInput& best() const { return farthest_.best(); }
 
   private:
-    double remoteness_ = -1.0;
-    SectionInput best_;
+    Farthest_From_One<SectionInput> farthest_;
 };
 
 std::string I0(long long n) {

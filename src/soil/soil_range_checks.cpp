@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/batter_slope.h"
+#include "common/farthest_from_one.h"
 #include "common/fixed_array.h"
 #include "common/loading.h"
 #include "common/nodes.h"
@@ -206,13 +207,6 @@ struct Candidate {
     double value = 0.0;
 };
 
-/// How far a value lies from 1 in order of magnitude; a value of 0 lies nowhere.
-double remoteness(double value) {
-    const double a = std::fabs(value);
-    if (!(a > 0.0) || !std::isfinite(a)) return -1.0;
-    return std::fabs(std::log10(a));
-}
-
 std::string I0(int64_t n) {
     return Format_Integer_Minimal(n);
 }
@@ -227,14 +221,12 @@ std::string depth_text(double depth) {
                 : Format_Fixed_Trimmed(depth, 3) + " m";
 }
 
-/// The candidates in the order they are offered, the most remote kept (the first of equals).
+/// The candidates in the order they are offered, the one farthest from 1 kept (the first of
+/// equals).
 class Candidates {
   public:
     void add(std::string block, std::string item, double value) {
-        const double r = remoteness(value);
-        if (r <= remoteness_) return;
-        remoteness_ = r;
-        best_ = {std::move(block), std::move(item), value};
+        farthest_.offer(value, {std::move(block), std::move(item), value});
     }
     /// Column `column` at point k (the top or bottom of layer L), in its input unit.
     void soil(const Column& column, int32_t k, std::string_view name, double us_factor = 1.0) {
@@ -244,12 +236,11 @@ class Candidates {
                 I0(L),
             column(k) * (us() ? us_factor : 1.0));
     }
-    bool any() const { return remoteness_ >= 0.0; }
-    const Candidate& best() const { return best_; }
+    bool any() const { return farthest_.any(); }
+    const Candidate& best() const { return farthest_.best(); }
 
   private:
-    double remoteness_ = -1.0;
-    Candidate best_;
+    Farthest_From_One<Candidate> farthest_;
 };
 
 constexpr double kCubicFeetPerCubicInch = 1728.0; // a US unit weight read per cubic foot
@@ -391,9 +382,16 @@ void refuse(const Finding& f) {
     if (averages_unit_weight)
         for (int32_t k = 1; k <= 2 * (L - 1); ++k)
             c.soil(SP.UnitWeight, k, "the unit weight", kCubicFeetPerCubicInch);
-    Get_Pile_Properties_At_Depth(f.along);
-    c.add("SECTIONS", "the pile width at " + depth_text(f.along) + " below the pile head",
-          Nodes.rd_Pile_Width * (us() ? 1.0 : 1000.0));
+    // The width at the depth lies between the widths of its section's ends, as the input gave
+    // them (millimetres in SI runs).
+    const int32_t s = Section_At_Depth(f.along);
+    if (s >= 1) {
+        for (const int32_t end : {1, 2})
+            c.add("SECTIONS",
+                  std::string("the pile width at the ") + (end == 1 ? "top" : "bottom") +
+                      " of section " + I0(s),
+                  Sections.SectionWidth(end, s) * (us() ? 1.0 : 1000.0));
+    }
     if (Options.b_UsePYModifiers) {
         c.add("GROUP EFFECT FACTORS",
               "the p-multiplier at " + depth_text(f.vertical) + " below the pile head",
@@ -404,19 +402,16 @@ void refuse(const Finding& f) {
     }
     const Candidate& best = c.best();
     // What the curve did: a quantity infinite, past the largest number, or no number at all.
-    // A value below 1 in magnitude is set beside 0, so that the message writes it as it is
-    // rather than as the 0 of the report's form for values that small.
-    const std::string curves = "the p-y curves of layer " + I0(L);
-    const std::string what =
-        std::isinf(f.value) ? " exceed the largest number" : " leave the range of numbers";
+    const std::string makes = "makes the p-y curves of layer " + I0(L);
     const std::string block = c.any() ? best.block : "SOIL LAYERS";
     const std::string item = c.any() ? best.item : "a value of layer " + I0(L);
-    if (std::fabs(best.value) < 1.0)
-        Input_Error_Unusable_Against(block, item, best.value, "is so near", 0.0,
-                                     " that " + curves + what);
+    if (std::isinf(f.value))
+        Input_Error_Unusable_Against_Wrapped(block, item, best.value,
+                                             makes + " exceed the largest number",
+                                             std::numeric_limits<double>::max(), "");
     else
-        Input_Error_Unusable_Against(block, item, best.value, "makes " + curves + what,
-                                     std::numeric_limits<double>::max(), "");
+        Input_Error_Unusable_Wrapped(block, item, best.value,
+                                     makes + " leave the range of numbers.");
 }
 
 } // namespace

@@ -41,6 +41,22 @@ bool Has_Non_Finite(const std::string& text) {
     return std::regex_search(text, bad);
 }
 
+// The problem of the report's Input Data Error 93, its wrapped lines joined: the lines of a
+// message are at most 80 columns, each further line ten blanks in.
+std::string Problem_Text(const std::string& report) {
+    const std::size_t from = report.find("Problem:  ");
+    const std::size_t to = report.find("\nSolution:", from);
+    if (from == std::string::npos || to == std::string::npos) return {};
+    std::string text = report.substr(from + 10, to - from - 10);
+    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos;) {
+        const std::size_t end = text.find('\n', at + 1);
+        EXPECT_LE((end == std::string::npos ? text.size() : end) - at - 1, 80u) << text;
+        EXPECT_EQ(text.compare(at, 11, "\n          "), 0) << text;
+        text.replace(at, 11, " ");
+    }
+    return text;
+}
+
 const char* const kLiquefied = "liquefied_sands_and_loess_si.dat";
 const char* const kClayOverRock = "soft_clay_over_massive_rock.dat";
 const char* const kClayOverSand = "stiff_clay_over_sand_cyclic.dat";
@@ -49,8 +65,8 @@ const std::string kLargest = " exceed the largest number (1.79769313+308).";
 struct Refused {
     const char* name;
     std::string input;
-    std::string problem;  // the first problem line after "Problem:  The value "
-    std::string relation; // the second problem line, without its indent
+    std::string problem;  // what follows "Problem:  The value ", up to the relation
+    std::string relation; // the rest of the problem, wrapped in the message
 };
 
 // Each ran before with a curve or listed value that is not a number (A, the effective cohesion,
@@ -85,20 +101,20 @@ TEST(SoilRange, LayersWhoseCurvesLeaveTheRangeAreRefused) {
          Changed(kClayOverSand,
                  {{"60.0 34.0 0.0\n62.0 36.0 0.0", "60.0 1E300 0.0\n62.0 1E300 0.0"}}),
          "1.00000000+300 of the friction angle at the top of layer 2 in SOIL LAYERS",
-         "makes the p-y curves of layer 2 leave the range of numbers (1.79769313+308)."},
+         "makes the p-y curves of layer 2 leave the range of numbers."},
         // A strain next to 0 puts y50 below the smallest number and the limiting modulus over
         // the largest; the value is written as it is, not as the report's 0 of small values.
         {"soft clay with an epsilon-50 of 1E-320",
          Changed(kClayOverRock,
                  {{"60.0 500.0 0.01\n60.0 800.0 0.01", "60.0 500.0 1E-320\n60.0 800.0 1E-320"}}),
          "1e-320 of epsilon-50 at the top of layer 1 in SOIL LAYERS",
-         "is so near (0) that the p-y curves of layer 1 exceed the largest number."},
+         "makes the p-y curves of layer 1" + kLargest},
         // The initial slope of a user curve, p over y of its second point.
         {"user curve of 1E10 lb/in at 1E-300 in",
          Changed("user_input_py_curves.dat",
                  {{"110 5\n0.0 0.0\n0.1 200.0\n", "110 5\n0.0 0.0\n1E-300 1E10\n"}}),
          "1e-300 of the deflection y of point 2 of the top p-y curve of layer 1 in SOIL LAYERS",
-         "is so near (0) that the p-y curves of layer 1 leave the range of numbers."},
+         "makes the p-y curves of layer 1 leave the range of numbers."},
         // The criterion's own check of Poisson's ratio would have quoted its interpolation,
         // -Inf between 1E308 and 0.25: the value past the range is named instead.
         {"massive rock with a Poisson's ratio of 1E308",
@@ -112,9 +128,7 @@ TEST(SoilRange, LayersWhoseCurvesLeaveTheRangeAreRefused) {
         EXPECT_EQ(run_input(c.input), 193);
         const std::string report = read_file("out.txt");
         EXPECT_TRUE(contains(report, "**** Input Data Error No. 93 ****")) << report;
-        EXPECT_TRUE(contains(report, "\nProblem:  The value " + c.problem + "\n          " +
-                                         c.relation + "\n"))
-            << report;
+        EXPECT_EQ(Problem_Text(report), "The value " + c.problem + " " + c.relation) << report;
         // Refused before the listing: no curve is written, and nothing but numbers.
         EXPECT_FALSE(contains(report, "p-y Curves Reported for Specified Depths"));
         EXPECT_TRUE(plot_records("plot.txt", "Line 8(").empty());
