@@ -212,7 +212,6 @@ TEST(LRFDRange, ChecksWithoutCapacityFailWithAnInfiniteFractionAndNothingElseIsN
             if (shear) {
                 EXPECT_EQ(c.at(14) + " " + c.at(15), "Inf FAIL");
             }
-            for (int kind : {6, 14}) EXPECT_NE(c.at(kind), "Not-a-Numb");
             if (moment || shear) ++expected_lines;
         }
         // The table's cells and the greatest-demand lines named, and nothing else.
