@@ -2,25 +2,29 @@
 // unfactored loads with their distributed loads, the totals by load type, the load and
 // resistance factors, the factored pile-head loads of every combination (transformed into the
 // pile axes when the pile is battered) and the sorted list of distinct axial thrust levels
-// with each combination's place in it.
-// Reads Loading (LRFD tables), BatterSlope.PileBatterAngle, Options (IUNITS, narrow layout);
-// writes the per-type totals, the factored loads, LRFD_Thrust_List (kips in US customary
-// runs), Num_LRFD_Thrusts, i_Thrust_of_Combination, and SectionTables.AxialThrust with
-// Num_AxialThrusts.
+// with each combination's place in it. Before the list, resistance factors whose thrust level
+// or factored shear capacity would pass the largest number are refused (Input Data Error 93).
+// Reads Loading (LRFD tables), BatterSlope.PileBatterAngle, Options (IUNITS, narrow layout),
+// Sections (shear capacities); writes the per-type totals, the factored loads,
+// LRFD_Thrust_List (kips in US customary runs), Num_LRFD_Thrusts, i_Thrust_of_Combination, and
+// SectionTables.AxialThrust with Num_AxialThrusts.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/batter_slope.h"
 #include "common/loading.h"
 #include "common/options.h"
+#include "common/pile_sections.h"
 #include "common/run_state.h"
 #include "common/section_tables.h"
 #include "common/text.h"
 #include "common/units.h"
 #include "echo/echo.h"
 #include "echo/echo_lines.h"
+#include "output/errors.h"
 #include "output/number_fields.h"
 #include "output/report.h"
 
@@ -29,6 +33,7 @@ namespace tarvo {
 namespace {
 
 constexpr std::size_t kNameLength = 256;
+constexpr const char* kFactorsBlock = "LRFD FACTORS AND CASES";
 // Thrust levels closer than this are one level.
 constexpr double kThrustMergeDistance = 1e-15;
 
@@ -308,6 +313,52 @@ double Thrust_Of(int32_t k) {
     return Loading.LRFD_Factored_Axial(k) / Resistance_Factor(Loading.LRFD_RF_Moment(k));
 }
 
+std::string Factor_Item(const char* check, int32_t k) {
+    return std::string("the resistance factor for ") + check + " of combination " + Int_Text(k);
+}
+
+// The shear capacities of a section that its shear check multiplies by the resistance factor:
+// the input capacity, and for a tapered elastic-plastic section the bottom one too (the nodes
+// between take values between the two). None for an elastic section or one without a capacity.
+std::vector<double> Shear_Capacities(const PileSection& sec) {
+    if (sec.i_SectionType == 11 || !sec.b_ShearCapacityGiven) return {};
+    if (sec.i_SectionType == 12 && sec.b_Tapered)
+        return {sec.rd_ShearCapacity, sec.rd_ShearCapacityBottom};
+    return {sec.rd_ShearCapacity};
+}
+
+// Resistance factors the analysis cannot compute with, refused with Input Data Error 93 before
+// the thrust list is built: a factor for moment that divides a factored axial force into a
+// thrust level past the largest number (a factored force that is no number is the loads', not
+// the factor's), and a factor for shear whose product with a shear capacity of a section passes
+// it. The factored moment capacities are known only after the section analysis, which checks
+// them. False after the first.
+bool Resistance_Factors_Usable() {
+    const auto& l = Loading;
+    const int32_t sections = std::clamp(Sections.Num_Sections, 0, kMaxSections);
+    for (int32_t k = 1; k <= Combination_Count(); ++k) {
+        const double axial = l.LRFD_Factored_Axial(k);
+        if (std::isfinite(axial) && !std::isfinite(Thrust_Of(k))) {
+            Input_Error_Unusable_Against_Wrapped(
+                kFactorsBlock, Factor_Item("moment", k), Resistance_Factor(l.LRFD_RF_Moment(k)),
+                "divides the factored axial force", axial,
+                " of the combination into a thrust level that exceeds the largest number");
+            return false;
+        }
+        const double rf = Resistance_Factor(l.LRFD_RF_Shear(k));
+        for (int32_t s = 1; s <= sections; ++s) {
+            for (double capacity : Shear_Capacities(Sections.PileSections(s))) {
+                if (std::isfinite(rf * capacity)) continue;
+                Input_Error_Unusable_Against_Wrapped(
+                    kFactorsBlock, Factor_Item("shear", k), rf, "times the shear capacity",
+                    capacity, " of section " + Int_Text(s) + " exceeds the largest number");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool Same_Thrust(double a, double b) {
     return std::fabs(a - b) < kThrustMergeDistance;
 }
@@ -380,6 +431,7 @@ void Echo_LRFD_Loads() {
     Factor_And_Echo_Combinations();
     Echo_Factored_Totals();
     Transform_For_Batter();
+    if (!Resistance_Factors_Usable()) return;
     Build_Thrust_List();
 }
 

@@ -2,12 +2,13 @@
 //
 // Order: unit labels and plot record Line 1; restart of the report; layer tops; input echo;
 // unit conversion; a run for bending stiffness only ends after its section phase; otherwise
-// node placement, section analysis, layering correction, p-y curves at requested depths, the
-// load-case loop (each case iterated between the finite-difference solution and a p-y pass
-// until the largest change of deflection is within the tolerance, by the set-up and iteration
-// of case_run.h, which the further analyses share; a case that converges with its head
-// deflection at or beyond MaxDeflectionLimit fails as excessive, Runtime Error 9), and the
-// summaries and further analyses after the loop.
+// node placement, section analysis, the check that an LRFD run's factored moment capacities
+// are numbers, layering correction, p-y curves at requested depths, the load-case loop (each
+// case iterated between the finite-difference solution and a p-y pass until the largest change
+// of deflection is within the tolerance, by the set-up and iteration of case_run.h, which the
+// further analyses share; a case that converges with its head deflection at or beyond
+// MaxDeflectionLimit fails as excessive, Runtime Error 9), and the summaries and further
+// analyses after the loop.
 //
 // Reads and writes nearly every area: options, soil profile, sections, loading, nodes,
 // section tables, results and the run state (Num_Converged_Cases, rd_MPhi_End_Time).
@@ -40,6 +41,7 @@
 #include "pile/node_loads.h"
 #include "pile/pile_properties.h"
 #include "results/load_case_report.h"
+#include "results/lrfd_report.h"
 #include "results/pile_head_summary.h"
 #include "section/section_driver.h"
 #include "soil/layering_correction.h"
@@ -288,6 +290,7 @@ void Run_Phases() {
         Run_Section_Analysis();
         if (error_set()) return;
     }
+    if (!fn_LRFD_Moment_Capacities_In_Range()) return;
     const double pile_length = Sections.rd_PileLength;
 
     const int32_t print_py = Options.i_PrintPYCurves;

@@ -7,6 +7,11 @@
 // Shear: the input shear capacity (tapered elastic-plastic sections: per node, by the same
 // node search). Both are times the combination's resistance factor.
 //
+// Fractions: |developed| / factored capacity (fn_Developed_Fraction). A capacity of 0 gives an
+// infinite fraction, and so does a quotient past the largest number: "Inf" and "FAIL", the one
+// infinite number of a finished run. A factored moment capacity past the largest number is
+// refused before the load cases (fn_LRFD_Moment_Capacities_In_Range), one of shear in the echo.
+//
 // A check prints numbers only where they exist: a combination that did not converge has no
 // demand (and fails every check of a section that is not elastic), a section without an input
 // shear capacity has no shear capacity, and a section that holds no node has no developed
@@ -21,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "common/loading.h"
@@ -132,12 +138,24 @@ CheckTables shear_tables() {
             SectionTables.Shear_Cap_at_Node};
 }
 
+// The fraction of a factored capacity that a check develops, |developed| / capacity: the one
+// rule of both checks, the node search of tapered sections included. A capacity of 0 holds
+// nothing (a section that no section analysis gave a capacity, or a factored capacity that
+// fell below the smallest number): its fraction is infinite whatever the demand, a demand of 0
+// included, so its check fails. So is a quotient past the largest number (a capacity too small
+// for its demand). Such a fraction prints "Inf" beside "FAIL", with warning -400: the one place
+// where a number of a finished run is infinite.
+double fn_Developed_Fraction(double developed, double capacity) {
+    if (capacity == 0.0) return std::numeric_limits<double>::infinity();
+    return std::fabs(developed / capacity);
+}
+
 void store(const CheckTables& t, int32_t s, int32_t k, Check check, double developed = 0.0,
            double capacity = 0.0) {
     t.check(s, k) = check;
     t.developed(s, k) = developed;
     t.capacity(s, k) = capacity;
-    t.fraction(s, k) = check == kComputed ? std::fabs(developed / capacity) : 0.0;
+    t.fraction(s, k) = check == kComputed ? fn_Developed_Fraction(developed, capacity) : 0.0;
 }
 
 // Tapered elastic-plastic section: the node of the section whose value comes closest to (or
@@ -148,7 +166,7 @@ void node_search(const CheckTables& t, int32_t s, int32_t k, double rf) {
     int32_t best = 0;
     double best_ratio = 0.0;
     for (int32_t i = std::max(top, 1); i <= bottom; ++i) {
-        const double ratio = std::fabs(t.node_value(i, k) / (rf * t.node_capacity(i)));
+        const double ratio = fn_Developed_Fraction(t.node_value(i, k), rf * t.node_capacity(i));
         if (best == 0 || ratio > best_ratio || (std::isnan(best_ratio) && !std::isnan(ratio))) {
             best = i;
             best_ratio = ratio;
@@ -162,42 +180,75 @@ void node_search(const CheckTables& t, int32_t s, int32_t k, double rf) {
     store(t, s, k, kComputed, t.node_value(best, k), rf * t.node_capacity(best));
 }
 
-// RF times the nominal capacity interpolated over the section's own thrust list at P / RF
-// (no extrapolation beyond the first and last levels). False when there is no level or the
-// load is not a number.
-bool interpolated_capacity(int32_t s, int32_t k, double rf, double& capacity) {
+// Thrust level j of the section's own list in the unit of the factored loads (the lists are in
+// kips in US runs).
+double thrust_level(int32_t s, int32_t j) {
+    return SectionTables.AxialThrust_of_Section(s, j) * (us_run() ? 1000.0 : 1.0);
+}
+
+// The levels of the section's own thrust list that the capacity at P / RF is taken from: j and
+// next = j + 1 between two levels, j = next at and beyond the first or last level (no
+// extrapolation). False when there is no level or the load is not a number.
+bool capacity_levels(int32_t s, int32_t k, double rf, int32_t& j, int32_t& next) {
     const int32_t n = std::clamp(SectionTables.Num_AxialThrusts_of_Section(s), 0, kMaxThrusts);
     if (n < 1) return false;
-    const double scale = us_run() ? 1000.0 : 1.0; // the lists are in kips in US runs
     const double p = Loading.LRFD_Factored_Axial(k);
-    auto T = [&](int32_t j) { return SectionTables.AxialThrust_of_Section(s, j) * scale; };
-    auto Mn = [&](int32_t j) { return SectionTables.NomMomentCapacity(s, j); };
-    if (p <= rf * T(1)) {
-        capacity = rf * Mn(1);
+    if (p <= rf * thrust_level(s, 1)) {
+        j = next = 1;
         return true;
     }
-    if (p >= rf * T(n)) {
-        capacity = rf * Mn(n);
+    if (p >= rf * thrust_level(s, n)) {
+        j = next = n;
         return true;
     }
-    for (int32_t j = 1; j < n; ++j) {
-        if (p <= rf * T(j + 1)) {
-            capacity = rf * Mn(j) + (p - rf * T(j)) * (Mn(j + 1) - Mn(j)) / (T(j + 1) - T(j));
+    for (j = 1; j < n; ++j) {
+        if (p <= rf * thrust_level(s, j + 1)) {
+            next = j + 1;
             return true;
         }
     }
     return false;
 }
 
+// RF times the nominal capacity interpolated over the section's own thrust list at P / RF
+// (no extrapolation beyond the first and last levels). False when there is no level or the
+// load is not a number.
+bool interpolated_capacity(int32_t s, int32_t k, double rf, double& capacity) {
+    int32_t j = 0, next = 0;
+    if (!capacity_levels(s, k, rf, j, next)) return false;
+    auto Mn = [&](int32_t i) { return SectionTables.NomMomentCapacity(s, i); };
+    if (next == j) {
+        capacity = rf * Mn(j);
+        return true;
+    }
+    const double p = Loading.LRFD_Factored_Axial(k);
+    capacity = rf * Mn(j) + (p - rf * thrust_level(s, j)) * (Mn(next) - Mn(j)) /
+                                (thrust_level(s, next) - thrust_level(s, j));
+    return true;
+}
+
+bool h_pile(const PileSection& sec) {
+    return sec.i_ElasticShape == 4 || sec.i_ElasticShape == 5;
+}
+
+// The nominal capacity of an H-pile at the combination's thrust level. False when the
+// combination has no level of the section.
+bool level_capacity(int32_t s, int32_t k, double& nominal) {
+    const int32_t j = Loading.i_Thrust_of_Combination(k);
+    const int32_t n = std::min(SectionTables.Num_AxialThrusts_of_Section(s), kMaxThrusts);
+    if (j < 1 || j > n) return false;
+    nominal = SectionTables.NomMomentCapacity(s, j);
+    return true;
+}
+
 bool moment_capacity(int32_t s, int32_t k, int32_t node, double rf, double& capacity) {
     const PileSection& sec = Sections.PileSections(s);
     if (sec.i_SectionType != kElasticPlasticSection)
         return interpolated_capacity(s, k, rf, capacity);
-    if (sec.i_ElasticShape == 4 || sec.i_ElasticShape == 5) {
-        const int32_t j = Loading.i_Thrust_of_Combination(k);
-        const int32_t n = std::min(SectionTables.Num_AxialThrusts_of_Section(s), kMaxThrusts);
-        if (j < 1 || j > n) return false;
-        capacity = rf * SectionTables.NomMomentCapacity(s, j);
+    if (h_pile(sec)) {
+        double nominal = 0.0;
+        if (!level_capacity(s, k, nominal)) return false;
+        capacity = rf * nominal;
         return true;
     }
     // Rectangles, round sections, pipes, poles and the AISC shapes: the capacity at the node.
@@ -591,7 +642,57 @@ void write_shear_demand() {
                     fraction_text(s, r.LRFD_Vfrac(s, k)));
 }
 
+// ---- Factored moment capacities past the range of numbers ----
+
+// True, with the nominal capacity behind it, when a factored moment capacity that the check of
+// section s in combination k can take is not a number: the capacity at any node of an
+// elastic-plastic section (the node of the largest moment is known only from the load case;
+// H-piles: at the combination's thrust level), or the capacity interpolated at P / RF between
+// the levels of the section's thrust list (the larger of their two capacities is named).
+bool factored_moment_past_range(int32_t s, int32_t k, double& nominal) {
+    const PileSection& sec = Sections.PileSections(s);
+    const double rf = Loading.LRFD_RF_Moment(k);
+    if (sec.i_SectionType == kElasticSection) return false;
+    if (sec.i_SectionType == kElasticPlasticSection && h_pile(sec) && !sec.b_Tapered)
+        return level_capacity(s, k, nominal) && !std::isfinite(rf * nominal);
+    if (sec.i_SectionType == kElasticPlasticSection) {
+        const int32_t bottom = std::min(Nodes.i_BottomNodeInSection(s), kMaxNodes);
+        for (int32_t i = std::max(Nodes.i_TopNodeInSection(s), 1); i <= bottom; ++i) {
+            nominal = SectionTables.Mom_Cap_at_Node(i);
+            if (!std::isfinite(rf * nominal)) return true;
+        }
+        return false;
+    }
+    int32_t j = 0, next = 0;
+    double capacity = 0.0;
+    if (!capacity_levels(s, k, rf, j, next) || !interpolated_capacity(s, k, rf, capacity) ||
+        std::isfinite(capacity))
+        return false;
+    const double below = SectionTables.NomMomentCapacity(s, j);
+    const double above = SectionTables.NomMomentCapacity(s, next);
+    nominal = std::fabs(below) >= std::fabs(above) ? below : above;
+    return true;
+}
+
 } // namespace
+
+bool fn_LRFD_Moment_Capacities_In_Range() {
+    if (!Options.b_UseLRFD) return true;
+    const int32_t combinations = std::clamp(Loading.Num_LRFD_Combinations, 0, kMaxLRFDCombinations);
+    for (int32_t k = 1; k <= combinations; ++k) {
+        for (int32_t s = 1; s <= section_count(); ++s) {
+            double nominal = 0.0;
+            if (!factored_moment_past_range(s, k, nominal)) continue;
+            Input_Error_Unusable_Against_Wrapped(
+                "LRFD FACTORS AND CASES",
+                "the resistance factor for moment of combination " + Format_Integer_Minimal(k),
+                Loading.LRFD_RF_Moment(k), "times the moment capacity", nominal,
+                " of section " + Format_Integer_Minimal(s) + " exceeds the largest number");
+            return false;
+        }
+    }
+    return true;
+}
 
 void Report_LRFD_Results() {
     compute_all();

@@ -5,6 +5,14 @@
 
 namespace tarvo {
 
+/// After the section analysis of an LRFD run and before its load cases: every factored moment
+/// capacity that a check can take (the resistance factor for moment times a nominal capacity of
+/// the section: at the combination's thrust, or at any node of an elastic-plastic section) must
+/// be a number. Otherwise Input Data Error 93 names the resistance factor of the first such
+/// combination, with the capacity and the section, and the result is false. True at once in a
+/// run without LRFD.
+bool fn_LRFD_Moment_Capacities_In_Range();
+
 /// Compute every check from scratch and print one LRFD performance table in the layout of
 /// Results.LRFD_Column_Kind, LRFD_Column_Width and LRFD_Column_Gap, ended by its closing line.
 /// Each FAIL cell printed records warning -400. Reads Results, Loading (factored loads,
