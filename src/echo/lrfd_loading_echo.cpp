@@ -11,10 +11,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "common/batter_slope.h"
+#include "common/farthest_from_one.h"
 #include "common/loading.h"
 #include "common/options.h"
 #include "common/pile_sections.h"
@@ -327,22 +329,64 @@ std::vector<double> Shear_Capacities(const PileSection& sec) {
     return {sec.rd_ShearCapacity};
 }
 
-// Resistance factors the analysis cannot compute with, refused with Input Data Error 93 before
-// the thrust list is built: a factor for moment that divides a factored axial force into a
-// thrust level past the largest number (a factored force that is no number is the loads', not
-// the factor's), and a factor for shear whose product with a shear capacity of a section passes
-// it. The factored moment capacities are known only after the section analysis, which checks
-// them. False after the first.
+// An input value that the thrust level of combination k is computed from.
+struct ThrustInput {
+    std::string block, item;
+    double value = 0.0;
+};
+
+// Of the inputs of the thrust level of combination k, its factored axial force over its
+// resistance factor for moment, the one farthest from 1 in order of magnitude: the factor, the
+// load factors of the combination and the axial forces of the loads they take (their shears as
+// well on a battered pile, whose axial force takes a part of the horizontal one).
+ThrustInput Thrust_Input_To_Correct(int32_t k) {
+    const auto& l = Loading;
+    Farthest_From_One<ThrustInput> farthest;
+    farthest.offer(
+        Resistance_Factor(l.LRFD_RF_Moment(k)),
+        {kFactorsBlock, Factor_Item("moment", k), Resistance_Factor(l.LRFD_RF_Moment(k))});
+    const bool battered = std::fabs(BatterSlope.PileBatterAngle) > 1e-6;
+    for (int32_t t = 1; t <= kNumLRFDLoadTypes; ++t) {
+        const double f = l.LRFD_Load_Factor(t, k);
+        if (f == 0.0) continue;
+        farthest.offer(
+            f,
+            {kFactorsBlock,
+             "the load factor of load type " + Int_Text(t) + " of combination " + Int_Text(k), f});
+        for (int32_t j = 1; j <= Load_Count(); ++j) {
+            if (l.i_LRFD_Load_Type(j) != t) continue;
+            farthest.offer(l.LRFD_Load_Axial(j),
+                           {"LRFD LOADS", "the axial force of LRFD load " + Int_Text(j),
+                            l.LRFD_Load_Axial(j)});
+            if (battered)
+                farthest.offer(l.LRFD_Load_Shear(j),
+                               {"LRFD LOADS", "the shear force of LRFD load " + Int_Text(j),
+                                l.LRFD_Load_Shear(j)});
+        }
+    }
+    return farthest.best();
+}
+
+// Resistance factors and loads the analysis cannot compute with, refused with Input Data Error
+// 93 before the thrust list is built: a thrust level, the factored axial force of a
+// combination over its factor for moment, past the largest number (a factored force that is no
+// number is left to the load cases), named by the input it is computed from that lies farthest
+// from 1; and a factor for shear whose product with a shear capacity of a section passes it.
+// The factored moment capacities are known only after the section analysis, which checks them.
+// False after the first.
 bool Resistance_Factors_Usable() {
     const auto& l = Loading;
     const int32_t sections = std::clamp(Sections.Num_Sections, 0, kMaxSections);
     for (int32_t k = 1; k <= Combination_Count(); ++k) {
         const double axial = l.LRFD_Factored_Axial(k);
         if (std::isfinite(axial) && !std::isfinite(Thrust_Of(k))) {
+            const ThrustInput input = Thrust_Input_To_Correct(k);
             Input_Error_Unusable_Against_Wrapped(
-                kFactorsBlock, Factor_Item("moment", k), Resistance_Factor(l.LRFD_RF_Moment(k)),
-                "divides the factored axial force", axial,
-                " of the combination into a thrust level that exceeds the largest number");
+                input.block, input.item, input.value,
+                "makes the thrust level of combination " + Int_Text(k) +
+                    ", its factored axial force over its resistance factor for moment, "
+                    "exceed the largest number",
+                std::numeric_limits<double>::max(), "");
             return false;
         }
         const double rf = Resistance_Factor(l.LRFD_RF_Shear(k));

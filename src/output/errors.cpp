@@ -649,8 +649,13 @@ namespace {
 void unusable_block_wrapped(std::string_view block, std::string_view item, double value,
                             std::string shown, const std::string& why) {
     if (value != 0.0 && read_as_number(shown) == 0.0) shown = shortest_text(value);
+    // A block's name ("LRFD LOADS") is never broken over two lines.
+    constexpr char kKeep = '\x01';
+    std::string kept_block(block);
+    std::replace(kept_block.begin(), kept_block.end(), ' ', kKeep);
     std::vector<std::string> lines;
-    append_wrapped(lines, unusable_problem(block, item, shown));
+    append_wrapped(lines, unusable_problem(kept_block, item, shown));
+    for (std::string& line : lines) std::replace(line.begin(), line.end(), kKeep, ' ');
     append_wrapped(lines, std::string(kContinuation) + why);
     lines.emplace_back("Solution: Correct this value in the input data.");
     input_error_block(93, lines);

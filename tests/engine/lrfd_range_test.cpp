@@ -31,6 +31,7 @@ struct PipeRun {
     std::string inertia_bottom = "2549.4"; // 2274.4 tapers the section
     std::string batter = "5.0";
     bool axial_loads = true;
+    std::string live_axial = "50000.0";
     bool lateral_loads = true;
     std::string rf_moment = "0.9"; // combination 1
     std::string rf_shear = "0.9";  // combination 1
@@ -58,7 +59,7 @@ std::string pipe_input(const PipeRun& run) {
            "PILE BATTER AND SLOPE\n0.0\n" +
            run.batter + "\nLRFD LOADS\n3\n1 1 " + dead + " 0.0 " +
            (run.axial_loads ? "200000.0" : "0.0") + " 0\n2 2 " + live + " " +
-           (run.axial_loads ? "50000.0" : "0.0") + " 0\n3 5 " + wind +
+           (run.axial_loads ? run.live_axial : "0.0") + " 0\n3 5 " + wind +
            " 0.0 0.0 0\n"
            "LRFD FACTORS AND CASES\n3\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 " +
            run.rf_moment + " " + run.rf_shear +
@@ -228,8 +229,9 @@ TEST(LRFDRange, ResistanceFactorsPastTheRangeOfNumbersAreRefused) {
         PipeRun run;
         std::vector<std::string> problem; // the message's problem lines
     };
-    PipeRun moment_tiny, moment_huge, h_pile, shear_huge;
+    PipeRun moment_tiny, live_huge, moment_huge, h_pile, shear_huge;
     moment_tiny.rf_moment = "5E-324";
+    live_huge.live_axial = "1E308";
     moment_huge.rf_moment = "1E308";
     h_pile.rf_moment = "1E308";
     h_pile.h_pile = true;
@@ -240,8 +242,18 @@ TEST(LRFDRange, ResistanceFactorsPastTheRangeOfNumbersAreRefused) {
          moment_tiny,
          {"Problem:  The value 5e-324 of the resistance factor for moment of combination 1",
           "          in LRFD FACTORS AND CASES",
-          "          divides the factored axial force (334146.) of the combination into a",
-          "          thrust level that exceeds the largest number."}},
+          "          makes the thrust level of combination 1, its factored axial force over",
+          "          its resistance factor for moment, exceed the largest number",
+          "          (1.79769313+308)."}},
+        // 1.75 x 1e308 lb along the pile is a number, but not over 0.9: the load is named, the
+        // input farthest from 1 that the thrust level is computed from.
+        {"live axial load 1e308: thrust level",
+         live_huge,
+         {"Problem:  The value 1.00000000+308 of the axial force of LRFD load 2 in",
+          "          LRFD LOADS",
+          "          makes the thrust level of combination 1, its factored axial force over",
+          "          its resistance factor for moment, exceed the largest number",
+          "          (1.79769313+308)."}},
         // 1e308 x 13,800,000 in-lb, at every node of the pipe.
         {"moment factor 1e308: capacity at the nodes",
          moment_huge,
