@@ -129,6 +129,12 @@ double listed_spacing(const Point& s) {
                      : (Options.IUNITS == IUNITS_SI ? 0.00127 : 0.05);
 }
 
+/// The secant modulus index s.i gives its node at the relative deflection y: the initial
+/// modulus k x below 1e-14, where the secant of the curve begins.
+double node_modulus(const Point& s, double y) {
+    return y < 1e-14 ? s.k * s.x : s.p(y) * s.pmult / y / s.ymult;
+}
+
 /// What index s.i computes for its curve and, in print mode, lists, handed to the probe; false
 /// when one is not a finite number.
 bool probe_point(const Point& s, const SandAngles& a, PYProbe& probe) {
@@ -136,7 +142,12 @@ bool probe_point(const Point& s, const SandAngles& a, PYProbe& probe) {
     if (!probe.Finite(s.i, {s.gamma, s.phi_deg, s.k, a.Ka, a.Kp, s.C1, s.C2, s.C3, s.Pus, s.Pud,
                             s.pu, s.A, s.k * s.x}))
         return false;
-    if (!PY_Print_Mode()) return PY_Usable_Y_Multiplier(s.ymult, &probe);
+    if (!PY_Print_Mode()) {
+        if (!PY_Usable_Y_Multiplier(s.ymult, &probe)) return false;
+        // The hyperbolic tangent bends down throughout: the secant is largest where it begins.
+        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.ymult), {1e-14},
+                               [&s](double y) { return node_modulus(s, y); });
+    }
     if (!probe.Finite(s.i, {Options.IUNITS == IUNITS_SI ? s.gamma : 1728.0 * s.gamma}))
         return false;
     const double dy = listed_spacing(s);
@@ -239,9 +250,7 @@ void Compute_PY_API_Sand(int32_t i_Layer) {
                 continue;
             }
             if (!PY_Usable_Y_Multiplier(s.ymult)) return;
-            const double y =
-                std::fabs(Nodes.Deflection_at_Node(i) - Nodes.SoilMovement_at_Node(i)) / s.ymult;
-            Nodes.Es_at_Node(i) = y < 1e-14 ? s.k * s.x : s.p(y) * s.pmult / y / s.ymult;
+            Nodes.Es_at_Node(i) = node_modulus(s, PY_Relative_Deflection(i, s.ymult));
             Apply_Soil_Movement_Load(i);
         }
     }

@@ -6,6 +6,7 @@
 // with soil movement) in analysis mode or the listed curve in print mode, and replaces a zero
 // bottom modulus of the layer by its top modulus (SubgradeK_Bottom).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -459,11 +460,26 @@ bool compute_point(CementedPoint& s, PYProbe* probe) {
     return true;
 }
 
+/// The secant modulus index s.i gives its node at the relative deflection y: the initial
+/// modulus below 1e-14.
+double node_modulus(const CementedPoint& s, double y) {
+    return std::fabs(y) < 1e-14 ? s.ks : s.pm * curve_p(s, y) / std::fabs(y) / s.my;
+}
+
 /// What index s.i computes for its curve and, in print mode, lists, handed to the probe; false
 /// when one is not a finite number.
 bool probe_point(const CementedPoint& s, PYProbe& probe) {
     if (!probe.Inputs(s.b, s.pm, s.my) || !curve_finite(s, probe)) return false;
-    if (!PY_Print_Mode()) return PY_Usable_Y_Multiplier(s.my, &probe);
+    if (!PY_Print_Mode()) {
+        if (!PY_Usable_Y_Multiplier(s.my, &probe)) return false;
+        // Each piece of the curve (lines, the parabola, the level) has a secant that only rises
+        // or only falls, so the secant is largest where it begins or at a corner: the listed
+        // deflections hold every corner of the curve's type.
+        std::array<double, kPoints + 1> peaks{1e-14};
+        for (int32_t k = 1; k <= kPoints; ++k) peaks[static_cast<std::size_t>(k)] = listed_y(s, k);
+        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.my), peaks,
+                               [&s](double y) { return node_modulus(s, y); });
+    }
     if (!is_si() && !probe.Finite(s.i, {s.gamma * 1728.0, s.c * 144.0})) return false;
     if (!probe.Finite(s.i, {s.z / s.b, s.type == 1 ? s.ks * s.yk : 0.0})) return false;
     for (int32_t k = 1; k <= kPoints; ++k) {
@@ -506,10 +522,7 @@ void Compute_PY_Cemented_Silt(int32_t i_Layer) {
             }
 
             if (!PY_Usable_Y_Multiplier(s.my)) return;
-            const double y =
-                std::fabs(Nodes.Deflection_at_Node(i) - Nodes.SoilMovement_at_Node(i)) / s.my;
-            const double Es =
-                std::fabs(y) < 1e-14 ? s.ks : s.pm * curve_p(s, y) / std::fabs(y) / s.my;
+            const double Es = node_modulus(s, PY_Relative_Deflection(i, s.my));
             if (Es < 0.0) RuntimeFile.line("An error ocurred");
             Nodes.Es_at_Node(i) = Es;
             Apply_Soil_Movement_Load(i);

@@ -41,13 +41,14 @@ void Compute_PY_Elastic_Subgrade(int32_t i_Layer) {
         Get_Pile_Properties_At_Depth(PY_Depth_Along_Pile(i));
         if (error_set()) return;
         const double b = Nodes.rd_Pile_Width;
+        // The secant modulus of the node, the same at every deflection.
+        const auto modulus = [&] { return k * b * pm / ym; };
 
         if (probe != nullptr) {
             // What the index computes for its curve and, in print mode, lists.
             if (!probe->Inputs(b, pm, ym) || !probe->Finite(i, {k})) return;
             if (!PY_Print_Mode()) {
-                if (!PY_Usable_Y_Multiplier(ym, probe) || !probe->Finite(i, {k * b * pm / ym}))
-                    return;
+                if (!PY_Usable_Y_Multiplier(ym, probe) || !probe->Modulus(i, modulus())) return;
                 continue;
             }
             for (int32_t j = 1; j <= 17; ++j) {
@@ -58,7 +59,7 @@ void Compute_PY_Elastic_Subgrade(int32_t i_Layer) {
         }
         if (!PY_Print_Mode()) {
             if (!PY_Usable_Y_Multiplier(ym)) return;
-            Nodes.Es_at_Node(i) = k * b * pm / ym;
+            Nodes.Es_at_Node(i) = modulus();
             Apply_Soil_Movement_Load(i);
             continue;
         }

@@ -124,12 +124,24 @@ void write_block(int32_t i_Layer, const LiquefiedPoint& s, bool si) {
                      "6.0 meters recommended by Rollins, et al. (2005)"});
 }
 
+/// The secant modulus index i gives its node at the relative deflection y: none at no
+/// deflection.
+double node_modulus(const LiquefiedPoint& s, double y) {
+    return y == 0.0 ? 0.0 : (s.pm / s.ym) * s.p(y) / y;
+}
+
 /// What index i prints (print mode) or its curve uses (analysis mode), handed to the probe;
 /// false when one is not a finite number.
 bool probe_point(int32_t i, const LiquefiedPoint& s, bool si, PYProbe& probe) {
     if (!probe.Inputs(s.b, s.pm, s.ym)) return false;
     if (!probe.Finite(i, {s.gamma, s.zn, s.Pd, s.r.A, s.r.B, s.r.C, s.pmax})) return false;
-    if (!PY_Print_Mode()) return PY_Usable_Y_Multiplier(s.ym, &probe);
+    if (!PY_Print_Mode()) {
+        if (!PY_Usable_Y_Multiplier(s.ym, &probe)) return false;
+        // Where the relation's exponent C is above 1 the curve stiffens up to its cap, and the
+        // secant is largest there, at yu; below 1 it grows without bound towards no deflection.
+        return PY_Probe_Moduli(probe, i, PY_Relative_Deflection(i, s.ym), {s.yu},
+                               [&s](double y) { return node_modulus(s, y); });
+    }
     if (!probe.Finite(i, {si ? s.gamma : 1728.0 * s.gamma, s.yu})) return false;
     for (int32_t j = 1; j <= kPoints; ++j) {
         const double y = listed_y(s, si, j);
@@ -191,9 +203,7 @@ void Compute_PY_Liquefied_Sand(int32_t i_Layer) {
             continue;
         }
         if (!PY_Usable_Y_Multiplier(s.ym)) return;
-        const double y =
-            std::fabs(Nodes.Deflection_at_Node(i) - Nodes.SoilMovement_at_Node(i)) / s.ym;
-        Nodes.Es_at_Node(i) = y == 0.0 ? 0.0 : (s.pm / s.ym) * s.p(y) / y;
+        Nodes.Es_at_Node(i) = node_modulus(s, PY_Relative_Deflection(i, s.ym));
         Apply_Soil_Movement_Load(i);
     }
 }

@@ -79,13 +79,22 @@ void write_block(int32_t i_Layer, const LoessPoint& s) {
     Write_PY_Value("y-multiplier", s.ym, 5);
 }
 
+/// The secant modulus index i gives its node at the relative deflection y.
+double node_modulus(const LoessPoint& s, double y) {
+    return (s.pm / s.ym) * s.secant(y);
+}
+
 /// What index i computes for its curve and, in print mode, lists, handed to the probe; false
 /// when one is not a finite number.
 bool probe_point(int32_t i, const LoessPoint& s, PYProbe& probe) {
     if (!probe.Inputs(s.b, s.pm, s.ym)) return false;
     if (!probe.Finite(i, {s.qc, s.pu0, s.pu, s.Ei})) return false;
-    if (!PY_Print_Mode())
-        return PY_Usable_Y_Multiplier(s.ym, &probe) && probe.Finite(i, {(s.pm / s.ym) * s.Ei});
+    if (!PY_Print_Mode()) {
+        if (!PY_Usable_Y_Multiplier(s.ym, &probe) || !probe.Finite(i, {(s.pm / s.ym) * s.Ei}))
+            return false;
+        // The secant falls from Ei at no deflection on: none is larger than the probe's.
+        return probe.Modulus(i, node_modulus(s, PY_Relative_Deflection(i, s.ym)));
+    }
     for (int32_t j = 1; j <= kPoints; ++j) {
         const double y = s.yr * kListedRatio[j - 1];
         if (!probe.Finite(i, {y * s.ym, s.secant(y) * y * s.pm})) return false;
@@ -147,9 +156,7 @@ void Compute_PY_Loess(int32_t i_Layer) {
             continue;
         }
         if (!PY_Usable_Y_Multiplier(s.ym)) return;
-        const double y =
-            std::fabs(Nodes.Deflection_at_Node(i) - Nodes.SoilMovement_at_Node(i)) / s.ym;
-        Nodes.Es_at_Node(i) = (s.pm / s.ym) * s.secant(y);
+        Nodes.Es_at_Node(i) = node_modulus(s, PY_Relative_Deflection(i, s.ym));
     }
 }
 

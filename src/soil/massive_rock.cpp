@@ -401,6 +401,13 @@ double listed_y(const MassiveRockPoint& m, int32_t k) {
     return y_ref * s.factor / s.divisor;
 }
 
+/// The secant modulus index i gives its node at the relative deflection y: K_i over the
+/// y-multiplier below 1e-14; none without resistance.
+double node_modulus(const MassiveRockPoint& m, double y) {
+    if (m.zero) return 0.0;
+    return y >= 1e-14 ? (m.pm / m.ym) * massive_rock_p(m, y) / y : m.Ki / m.ym;
+}
+
 /// What index i computes for its curve and, in print mode, lists, handed to the probe; false
 /// when one is not a finite number.
 bool probe_point(int32_t i, const MassiveRockPoint& m, PYProbe& probe) {
@@ -414,8 +421,13 @@ bool probe_point(int32_t i, const MassiveRockPoint& m, PYProbe& probe) {
                           m.pus,    d.sigma3, d.D,        d.sigma1,  d.sigman, d.tau,  d.phi,
                           d.c,      m.Kad,    m.P_active, m.tau_max, m.pud,    m.pu,   m.Ki}))
         return false;
-    if (!PY_Print_Mode())
-        return PY_Usable_Y_Multiplier(m.ym, &probe) && (m.zero || probe.Finite(i, {m.Ki / m.ym}));
+    if (!PY_Print_Mode()) {
+        if (!PY_Usable_Y_Multiplier(m.ym, &probe) || !(m.zero || probe.Finite(i, {m.Ki / m.ym})))
+            return false;
+        // The hyperbola bends down throughout: the secant is largest where it begins.
+        return PY_Probe_Moduli(probe, i, PY_Relative_Deflection(i, m.ym), {1e-14},
+                               [&m](double y) { return node_modulus(m, y); });
+    }
     if (!probe.Finite(
             i, {Rock_SI() ? m.gamma : m.gamma * 1728.0, w.phi * 180.0 / kPi, d.phi * 180.0 / kPi}))
         return false;
@@ -458,11 +470,7 @@ void Compute_PY_Massive_Rock(int32_t i_Layer) {
             continue;
         }
         if (!PY_Usable_Y_Multiplier(m.ym)) return;
-        const double y =
-            std::fabs(Nodes.Deflection_at_Node(i) - Nodes.SoilMovement_at_Node(i)) / m.ym;
-        double Es = 0.0;
-        if (!m.zero) Es = y >= 1e-14 ? (m.pm / m.ym) * massive_rock_p(m, y) / y : m.Ki / m.ym;
-        Nodes.Es_at_Node(i) = Es;
+        Nodes.Es_at_Node(i) = node_modulus(m, PY_Relative_Deflection(i, m.ym));
     }
 }
 

@@ -90,13 +90,24 @@ template <class Point> void for_listed_points(const PiedmontPoint& d, Point poin
     }
 }
 
+/// The secant modulus index i gives its node at the relative deflection y: K0 over the
+/// y-multiplier below 1e-14.
+double node_modulus(const PiedmontPoint& d, double y) {
+    return y >= 1e-14 ? (d.pm / d.ym) * piedmont_p(d, y) / y : d.K0 / d.ym;
+}
+
 /// What index i computes for its curve and, in print mode, lists, handed to the probe; false
 /// when one is not a finite number.
 bool probe_point(int32_t i, const PiedmontPoint& d, PYProbe& probe) {
     if (!probe.Inputs(d.b, d.pm, d.ym)) return false;
     if (!probe.Finite(i, {d.V, d.k, d.K0, d.pu})) return false;
-    if (!PY_Print_Mode())
-        return PY_Usable_Y_Multiplier(d.ym, &probe) && probe.Finite(i, {d.K0 / d.ym});
+    if (!PY_Print_Mode()) {
+        if (!PY_Usable_Y_Multiplier(d.ym, &probe) || !probe.Finite(i, {d.K0 / d.ym})) return false;
+        // The secant of each piece falls with y; the pieces meet at y1 and (within rounding)
+        // at y2.
+        return PY_Probe_Moduli(probe, i, PY_Relative_Deflection(i, d.ym), {1e-14, d.y1, d.y2},
+                               [&d](double y) { return node_modulus(d, y); });
+    }
     bool finite = true;
     for_listed_points(d, [&](int32_t, double y) {
         finite = finite && probe.Finite(i, {y * d.ym, piedmont_p(d, y) * d.pm});
@@ -168,9 +179,7 @@ void Compute_PY_Piedmont_Residual(int32_t i_Layer) {
             continue;
         }
         if (!PY_Usable_Y_Multiplier(d.ym)) return;
-        const double y =
-            std::fabs(Nodes.Deflection_at_Node(i) - Nodes.SoilMovement_at_Node(i)) / d.ym;
-        Nodes.Es_at_Node(i) = y >= 1e-14 ? (d.pm / d.ym) * piedmont_p(d, y) / y : d.K0 / d.ym;
+        Nodes.Es_at_Node(i) = node_modulus(d, PY_Relative_Deflection(i, d.ym));
     }
 }
 

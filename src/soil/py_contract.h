@@ -7,7 +7,9 @@
 // of the listing and, in analysis mode, Load_at_Node with soil movement.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "common/depth_memo.h"
@@ -96,6 +98,33 @@ void Write_PY_Point(int32_t k, double y, double p, std::string_view name);
 /// False, with Input Data Error 93, for a y-multiplier of zero: the secant modulus of the
 /// linear criteria divides by it and would be infinite. With a probe, the probe stopped instead.
 bool PY_Usable_Y_Multiplier(double ym, PYProbe* probe = nullptr);
+
+/// The deflection of node i relative to the soil (its deflection less the soil movement) over
+/// the y-multiplier ym: where an analysis-mode routine takes the node's secant modulus.
+inline double PY_Relative_Deflection(int32_t i, double ym) {
+    return std::fabs(Nodes.Deflection_at_Node(i) - Nodes.SoilMovement_at_Node(i)) / ym;
+}
+
+/// Hands the probe the secant moduli `modulus(y)` that node i would be given, as the run
+/// computes them, at the relative deflection y of the probe and at each of `peaks` that is a
+/// number above 0: the deflections where the criterion's secant is largest (where its secant
+/// branch begins and, for a curve whose secant does not fall throughout, the corners of its
+/// pieces), whose moduli bound those of any deflection a case may end at. False when one of
+/// them is not a finite number (PYProbe::Modulus).
+template <class Peaks, class SecantModulus>
+bool PY_Probe_Moduli(PYProbe& probe, int32_t i, double y, const Peaks& peaks,
+                     SecantModulus modulus) {
+    if (!probe.Modulus(i, modulus(y))) return false;
+    for (const double peak : peaks)
+        if (std::isfinite(peak) && peak > 0.0 && !probe.Modulus(i, modulus(peak))) return false;
+    return true;
+}
+template <class SecantModulus>
+bool PY_Probe_Moduli(PYProbe& probe, int32_t i, double y, std::initializer_list<double> peaks,
+                     SecantModulus modulus) {
+    return PY_Probe_Moduli<std::initializer_list<double>, SecantModulus>(probe, i, y, peaks,
+                                                                         modulus);
+}
 
 /// With soil movement: the node load through the new secant spring, plus the distributed load
 /// the case set at the node (Dist_Load_at_Node).

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/nodes.h"
 #include "common/run_state.h"
 
 namespace tarvo {
@@ -30,6 +31,10 @@ bool PYProbe::Finite(int32_t i, std::initializer_list<double> values) {
             return false;
         }
     return true;
+}
+
+bool PYProbe::Modulus(int32_t i, double Es) {
+    return Finite(i, {Es, Es * Nodes.rd_Increment_Length});
 }
 
 Active_Probe::Active_Probe(PYProbe& probe) {

@@ -2,10 +2,11 @@
 // index by index and in its mode, exactly what it would compute in a run, but writes, records
 // and keeps nothing (no report or plot line, no warning, no modulus, no value written back into the
 // input data); it hands the probe the quantities it would print (print mode) or use (analysis
-// mode), and the probe keeps the first one that is not a finite number. Where the run would
-// stop with a message (an input error of the criterion), the routine stops the probe instead;
-// while a probe runs, the soil lookups record the code of an error they meet without its
-// message (Quiet_Soil_Lookups), and the routine returns on it as in a run.
+// mode, with the secant moduli of the nodes), and the probe keeps the first one that is not a
+// finite number. Where the run would stop with a message (an input error of the criterion), the
+// routine stops the probe instead; while a probe runs, the soil lookups record the code of an
+// error they meet without its message (Quiet_Soil_Lookups), and the routine returns on it as in
+// a run.
 // Writes nothing but the probe itself and, through the quiet lookups, the error code.
 #pragma once
 
@@ -26,6 +27,12 @@ class PYProbe {
     /// The quantities of index i: false, keeping the index and the first of them that is not a
     /// finite number, when one is not.
     bool Finite(int32_t i, std::initializer_list<double> values);
+
+    /// The secant modulus Es that node i would be given at a deflection, as the run computes
+    /// it (what it stores in Es_at_Node): false, keeping it as Finite does, when Es or the soil
+    /// spring Es times the increment length of the nodes (what the load-case report prints) is
+    /// not a finite number.
+    bool Modulus(int32_t i, double Es);
 
     /// The routine meets what ends a run with a message: nothing after it is computed in a run.
     void Stop() { stopped_ = true; }

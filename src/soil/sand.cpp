@@ -308,6 +308,17 @@ void listed_point(const Point& s, int32_t j, double& y, double& p) {
     }
 }
 
+/// Whether a node deflected y relative to the soil (over the y-multiplier) takes the initial
+/// modulus k x rather than the secant of the curve.
+bool initial_modulus(double y) {
+    return !(y >= 1e-14);
+}
+
+/// The secant modulus index s.i gives its node at the relative deflection y.
+double node_modulus(const Point& s, double y) {
+    return initial_modulus(y) ? s.kx : s.p(y) * s.pmult / (y * s.ymult);
+}
+
 /// What index s.i computes for its curve and, in print mode, lists, handed to the probe; false
 /// when one is not a finite number.
 bool probe_point(const Point& s, const SandAngles& a, double Ka_s, PYProbe& probe) {
@@ -315,7 +326,17 @@ bool probe_point(const Point& s, const SandAngles& a, double Ka_s, PYProbe& prob
     if (!probe.Finite(s.i, {s.gamma, s.phi_deg, s.k, a.Ka, a.Kp, Ka_s, s.Pst, s.Psd, s.ps, s.A, s.B,
                             s.pu, s.p_m, s.kx, s.m, s.n, s.C, s.yk, s.pk}))
         return false;
-    if (!PY_Print_Mode()) return true;
+    if (!PY_Print_Mode()) {
+        // A y-multiplier of 0 leaves the secant no number, and the run ends with its own
+        // message about the modulus.
+        if (!PY_Usable_Y_Multiplier(s.ymult, &probe)) return false;
+        // Each piece of the curve (the initial line, the parabola, the straight line, the
+        // level) has a secant that only rises or only falls: it is largest where the secant
+        // branch begins or at a corner.
+        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.ymult),
+                               {1e-14, s.yk, s.y_m, s.yu},
+                               [&s](double y) { return node_modulus(s, y); });
+    }
     if (!probe.Finite(s.i, {is_si() ? s.gamma : 1728.0 * s.gamma})) return false;
     for (int32_t j = 1; j <= kPoints; ++j) {
         double y = 0.0, p = 0.0;
@@ -438,12 +459,10 @@ void Compute_PY_Sand(int32_t i_Layer) {
                 list_curve(s, a);
                 continue;
             }
-            const double y =
-                std::fabs(Nodes.Deflection_at_Node(i) - Nodes.SoilMovement_at_Node(i)) / s.ymult;
-            const bool initial = !(y >= 1e-14);
-            const double Es = initial ? s.kx : s.p(y) * s.pmult / (y * s.ymult);
+            const double y = PY_Relative_Deflection(i, s.ymult);
+            const double Es = node_modulus(s, y);
             if (std::isnan(Es)) {
-                report_nan_modulus(s, initial);
+                report_nan_modulus(s, initial_modulus(y));
                 return;
             }
             Nodes.Es_at_Node(i) = Es;

@@ -207,6 +207,17 @@ double Soft_Clay_p(const SoftClayPoint& s, double y) {
 
 namespace {
 
+/// Whether a node deflected y_rel relative to the soil takes the limiting modulus: below the
+/// deflection of 1e-5 y50, where the secant of the curve begins.
+bool limiting(const SoftClayPoint& s, double y_rel) {
+    return y_rel < 1e-5 * s.y50;
+}
+
+/// The secant modulus index s.i gives its node at the relative deflection y_rel.
+double node_modulus(const SoftClayPoint& s, double y_rel) {
+    return limiting(s, y_rel) ? s.Es_lim : s.pm * Soft_Clay_p(s, y_rel) / (s.ym * y_rel);
+}
+
 /// What index s.i computes for its curve and, in print mode, lists, handed to the probe; false
 /// when one is not a finite number.
 bool probe_point(const SoftClayPoint& s, const SoftClayCriterion& v, PYProbe& probe) {
@@ -214,7 +225,15 @@ bool probe_point(const SoftClayPoint& s, const SoftClayCriterion& v, PYProbe& pr
     if (!probe.Finite(s.i, {s.c, s.gamma, s.J, s.eps50, s.Xr, s.pu_flat, s.pu_cap, s.F_pos, s.F_neg,
                             s.F, s.pu, s.pc, s.pc_x, s.y50, s.Es_lim}))
         return false;
-    if (!PY_Print_Mode()) return true;
+    if (!PY_Print_Mode()) {
+        // A y-multiplier of 0 leaves the secant no number, and the run ends with its own
+        // message about the modulus.
+        if (!PY_Usable_Y_Multiplier(s.ym, &probe)) return false;
+        // The curve rises as the cube root of y and then stays or falls: its secant is largest
+        // where it begins, three times the limiting modulus (times the multipliers).
+        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.ym), {1e-5 * s.y50},
+                               [&s](double y) { return node_modulus(s, y); });
+    }
     if (!is_si() && !probe.Finite(s.i, {s.gamma * 1728.0, s.c * 144.0})) return false;
     for (int32_t k = 1; k <= kPoints; ++k) {
         const double y = s.cyclic ? v.cyclic_y(k, s.y50) : static_y(k, s.y50);
@@ -294,12 +313,10 @@ void Compute_Soft_Clay_Family(int32_t i_Layer, const SoftClayCriterion& v, PYPro
                 continue;
             }
 
-            const double y_rel =
-                std::fabs(Nodes.Deflection_at_Node(i) - Nodes.SoilMovement_at_Node(i)) / s.ym;
-            const bool limiting = y_rel < 1e-5 * s.y50;
-            const double Es = limiting ? s.Es_lim : s.pm * Soft_Clay_p(s, y_rel) / (s.ym * y_rel);
+            const double y_rel = PY_Relative_Deflection(i, s.ym);
+            const double Es = node_modulus(s, y_rel);
             if (std::isnan(Es)) {
-                report_nan_modulus(v.api, limiting, i);
+                report_nan_modulus(v.api, limiting(s, y_rel), i);
                 return;
             }
             Nodes.Es_at_Node(i) = Es;

@@ -4,6 +4,7 @@
 // multipliers, the node arrays, the options and angles; writes Es_at_Node (analysis mode) or
 // the listed curve (print mode), and the layer's bottom subgrade modulus when it has none.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -139,6 +140,12 @@ void write_block(const Point& s) {
                        "cycles");
 }
 
+/// The secant modulus index s.i gives its node at the relative deflection y_rel: the initial
+/// modulus k x below 1e-14, where the secant of the curve begins.
+double node_modulus(const Point& s, double y_rel) {
+    return y_rel >= 1e-14 ? s.pm * s.p(y_rel) / (y_rel * s.ym) : s.Es_i;
+}
+
 /// What index s.i computes for its curve and, in print mode, lists, handed to the probe; false
 /// when one is not a finite number.
 bool probe_point(const Point& s, PYProbe& probe) {
@@ -146,7 +153,16 @@ bool probe_point(const Point& s, PYProbe& probe) {
     if (!probe.Finite(s.i, {s.c, s.ca, s.gamma, s.k, s.eps50, s.As, s.Ac, s.pct, s.F, s.pcd, s.pc,
                             s.y50, s.pu, s.Es_i}))
         return false;
-    if (!PY_Print_Mode()) return PY_Usable_Y_Multiplier(s.ym, &probe);
+    if (!PY_Print_Mode()) {
+        if (!PY_Usable_Y_Multiplier(s.ym, &probe)) return false;
+        // Each piece of the curve has a secant that only rises or only falls (the cyclic curve
+        // can fall below 0), so the secant is largest, and smallest, where it begins or at a
+        // corner: the listed deflections hold every corner.
+        std::array<double, kPoints + 1> peaks{1e-14};
+        for (int32_t k = 1; k <= kPoints; ++k) peaks[static_cast<std::size_t>(k)] = s.listed_y(k);
+        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.ym), peaks,
+                               [&s](double y) { return node_modulus(s, y); });
+    }
     if (Options.IUNITS != IUNITS_SI &&
         !probe.Finite(s.i, {s.c * 144.0, s.ca * 144.0, s.gamma * 1728.0}))
         return false;
@@ -254,9 +270,7 @@ void Compute_PY_Stiff_Clay_Free_Water(int32_t i_Layer) {
                 continue;
             }
             if (!PY_Usable_Y_Multiplier(s.ym)) return;
-            const double y_rel =
-                std::fabs(Nodes.Deflection_at_Node(i) - Nodes.SoilMovement_at_Node(i)) / s.ym;
-            const double Es = y_rel >= 1e-14 ? s.pm * s.p(y_rel) / (y_rel * s.ym) : s.Es_i;
+            const double Es = node_modulus(s, PY_Relative_Deflection(i, s.ym));
             if (!s.cyclic && std::isnan(Es))
                 Write_Lines(RuntimeFile,
                             {"Not-a-Number error in stiff clay with water at line 502"});

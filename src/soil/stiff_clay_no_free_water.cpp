@@ -162,6 +162,18 @@ double small_deflection_modulus(const Point& s) {
     return (s.pm / s.ym) * 0.5 * s.pu * std::pow(s.y50 / ys, 0.75) / s.y50;
 }
 
+/// The relative deflection from which a node takes the secant of the curve: below it, the
+/// initial modulus (with k) or the small-deflection modulus.
+double secant_start(const Point& s) {
+    return s.with_k ? 1e-14 : 2e-5 * s.b;
+}
+
+/// The secant modulus index s.i gives its node at the relative deflection y_rel.
+double node_modulus(const Point& s, double y_rel) {
+    if (y_rel >= secant_start(s)) return (s.pm / s.ym) * s.p(y_rel) / y_rel;
+    return s.with_k ? s.Es_i : small_deflection_modulus(s);
+}
+
 /// What index s.i computes for its curve and, in print mode, lists, handed to the probe; false
 /// when one is not a finite number.
 bool probe_point(const Point& s, PYProbe& probe) {
@@ -171,7 +183,11 @@ bool probe_point(const Point& s, PYProbe& probe) {
         return false;
     if (!PY_Print_Mode()) {
         if (!PY_Usable_Y_Multiplier(s.ym, &probe)) return false;
-        return s.with_k || probe.Finite(s.i, {small_deflection_modulus(s)});
+        if (!s.with_k && !probe.Finite(s.i, {small_deflection_modulus(s)})) return false;
+        // The curve rises as the fourth root of y up to its level (under the initial line):
+        // the secant is largest where it begins.
+        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.ym), {secant_start(s)},
+                               [&s](double y) { return node_modulus(s, y); });
     }
     if (Options.IUNITS != IUNITS_SI && !probe.Finite(s.i, {s.c * 144.0, s.gamma * 1728.0}))
         return false;
@@ -277,16 +293,7 @@ void Compute_Stiff_Clay_No_Free_Water(int32_t i_Layer, bool with_k, PYProbe* pro
             }
 
             if (!PY_Usable_Y_Multiplier(s.ym)) return;
-            const double y_rel =
-                std::fabs(Nodes.Deflection_at_Node(i) - Nodes.SoilMovement_at_Node(i)) / s.ym;
-            double Es;
-            if (with_k) {
-                Es = y_rel >= 1e-14 ? (s.pm / s.ym) * s.p(y_rel) / y_rel : s.Es_i;
-            } else {
-                Es = y_rel >= 2e-5 * s.b ? (s.pm / s.ym) * s.p(y_rel) / y_rel
-                                         : small_deflection_modulus(s);
-            }
-            Nodes.Es_at_Node(i) = Es;
+            Nodes.Es_at_Node(i) = node_modulus(s, PY_Relative_Deflection(i, s.ym));
             Apply_Soil_Movement_Load(i);
         }
     }

@@ -3,6 +3,7 @@
 // Reads XUserPYCurve, Num_UserPY_Points, y_UserPY, p_UserPY of the layer's two curves, the pile
 // width, the multipliers and the node arrays; writes Es_at_Node (and Load_at_Node with soil
 // movement) or the listed curve.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -56,6 +57,17 @@ double initial_slope(int32_t k) {
     return SP.p_UserPY(k, 2) / SP.y_UserPY(k, 2);
 }
 
+/// The largest size of the secant p / y of curve k from the deflection of 1e-14 on, where the
+/// secant of the curves begins: at that deflection or at a point of the curve.
+double largest_secant(int32_t k) {
+    const auto& SP = SoilProfile;
+    double largest = std::fabs(curve_p(k, 1e-14) / 1e-14);
+    for (int32_t j = 1; j <= usable_points(k); ++j)
+        if (SP.y_UserPY(k, j) >= 1e-14)
+            largest = std::max(largest, std::fabs(SP.p_UserPY(k, j) / SP.y_UserPY(k, j)));
+    return largest;
+}
+
 /// Linear interpolation in depth between the layer's curves; 0 outside their depths.
 double in_depth(double z, int32_t top, int32_t bottom, double v_top, double v_bottom) {
     const double X_top = SoilProfile.XUserPYCurve(top), X_bottom = SoilProfile.XUserPYCurve(bottom);
@@ -90,6 +102,13 @@ void Compute_PY_User_Curves(int32_t i_Layer) {
         auto p_at = [&](double y) {
             return in_depth(z, top, bottom, curve_p(top, y), curve_p(bottom, y));
         };
+        // The secant modulus the node is given at the relative deflection y: the initial slope
+        // below 1e-14.
+        auto modulus = [&](double y) {
+            return std::fabs(y) < 1e-14
+                       ? in_depth(z, top, bottom, initial_slope(top), initial_slope(bottom))
+                       : pm * p_at(y) / (ym * y);
+        };
 
         if (probe != nullptr) {
             // What the index computes for its curve at no deflection (the initial slope every
@@ -99,6 +118,14 @@ void Compute_PY_User_Curves(int32_t i_Layer) {
                 if (!PY_Usable_Y_Multiplier(ym, probe) ||
                     !probe->Finite(
                         i, {in_depth(z, top, bottom, initial_slope(top), initial_slope(bottom))}))
+                    return;
+                // A curve that stiffens has a secant rising with y. Straight between its
+                // points, a curve has its largest secant where the secant begins or at one of
+                // its points, p / y there; interpolated in depth between the two curves, no
+                // secant of the node is larger than the larger of theirs.
+                if (!probe->Modulus(i, modulus(PY_Relative_Deflection(i, ym))) ||
+                    !probe->Modulus(i, pm * std::max(largest_secant(top), largest_secant(bottom)) /
+                                           ym))
                     return;
                 continue;
             }
@@ -110,12 +137,7 @@ void Compute_PY_User_Curves(int32_t i_Layer) {
         }
         if (!PY_Print_Mode()) {
             if (!PY_Usable_Y_Multiplier(ym)) return;
-            const double y =
-                std::fabs(Nodes.Deflection_at_Node(i) - Nodes.SoilMovement_at_Node(i)) / ym;
-            Nodes.Es_at_Node(i) =
-                std::fabs(y) < 1e-14
-                    ? in_depth(z, top, bottom, initial_slope(top), initial_slope(bottom))
-                    : pm * p_at(y) / (ym * y);
+            Nodes.Es_at_Node(i) = modulus(PY_Relative_Deflection(i, ym));
             Apply_Soil_Movement_Load(i);
             continue;
         }

@@ -57,13 +57,32 @@ template <class Point> void for_listed_points(const VuggyPoint& v, Point point) 
     }
 }
 
+/// The deflection of node i over the y-multiplier: the soil movement does not enter it.
+double node_deflection(int32_t i, const VuggyPoint& v) {
+    return std::fabs(Nodes.Deflection_at_Node(i)) / v.ym;
+}
+
+/// The secant modulus index i gives its node at the deflection y: K over the y-multiplier below
+/// 1e-14; none without resistance.
+double node_modulus(const VuggyPoint& v, double y) {
+    if (v.zero) return 0.0;
+    return y < 1e-14 ? v.K / v.ym : v.pm * vuggy_p(v, y) / y / v.ym;
+}
+
 /// What index i computes for its curve and, in print mode, lists, handed to the probe; false
 /// when one is not a finite number.
 bool probe_point(int32_t i, const VuggyPoint& v, PYProbe& probe) {
     if (!probe.Inputs(v.b, v.pm, v.ym)) return false;
     if (!probe.Finite(i, {v.su, v.gamma, v.K, v.p1, v.y2, 0.5 * v.gamma * v.b * v.z})) return false;
-    if (!PY_Print_Mode())
-        return PY_Usable_Y_Multiplier(v.ym, &probe) && probe.Finite(i, {v.K / v.ym});
+    if (!PY_Print_Mode()) {
+        if (!PY_Usable_Y_Multiplier(v.ym, &probe) || !probe.Finite(i, {v.K / v.ym})) return false;
+        // The two lines bend down, so the secant is largest where it begins; past y2 the
+        // residual resistance, which may lie above the ultimate one, falls with y from just
+        // past y2.
+        return PY_Probe_Moduli(probe, i, node_deflection(i, v),
+                               {1e-14, std::nextafter(v.y2, HUGE_VAL)},
+                               [&v](double y) { return node_modulus(v, y); });
+    }
     bool finite = probe.Finite(i, {v.su + v.su});
     for_listed_points(v, [&](int32_t, double y) {
         finite = finite && probe.Finite(i, {y * v.ym, vuggy_p(v, y) * v.pm});
@@ -138,10 +157,7 @@ void Compute_PY_Vuggy_Limestone(int32_t i_Layer) {
             continue;
         }
         if (!PY_Usable_Y_Multiplier(v.ym)) return;
-        const double y = std::fabs(Nodes.Deflection_at_Node(i)) / v.ym;
-        double Es = 0.0;
-        if (!v.zero) Es = y < 1e-14 ? v.K / v.ym : v.pm * vuggy_p(v, y) / y / v.ym;
-        Nodes.Es_at_Node(i) = Es;
+        Nodes.Es_at_Node(i) = node_modulus(v, node_deflection(i, v));
     }
 }
 

@@ -161,6 +161,13 @@ double listed_y(const WeakRockPoint& w, int32_t k) {
     return 0.0;
 }
 
+/// The secant modulus index i gives its node at the relative deflection y: below y_A the
+/// initial modulus itself, without the multipliers; none without resistance.
+double node_modulus(const WeakRockPoint& w, double y) {
+    if (w.zero) return 0.0;
+    return (y < w.yA || y <= 0.0) ? w.Kir : w.pm * weak_rock_p(w, y) / y / w.ym;
+}
+
 /// What index i computes for its curve and, in print mode, lists, handed to the probe; false
 /// when one is not a finite number.
 bool probe_point(int32_t i, const WeakRockPoint& w, PYProbe& probe) {
@@ -168,7 +175,13 @@ bool probe_point(int32_t i, const WeakRockPoint& w, PYProbe& probe) {
     if (!probe.Finite(i, {w.q, w.rqd, w.Eir, w.alpha, w.gamma, w.krm, w.xr, w.kir, w.pur, w.Kir,
                           w.yrm, w.yA}))
         return false;
-    if (!PY_Print_Mode()) return PY_Usable_Y_Multiplier(w.ym, &probe);
+    if (!PY_Print_Mode()) {
+        if (!PY_Usable_Y_Multiplier(w.ym, &probe)) return false;
+        // Past y_A the curve rises as the fourth root of y up to its level: the secant is
+        // largest where it begins.
+        return PY_Probe_Moduli(probe, i, PY_Relative_Deflection(i, w.ym), {w.yA},
+                               [&w](double y) { return node_modulus(w, y); });
+    }
     if (!probe.Finite(i, {Rock_SI() ? w.gamma : w.gamma * 1728.0})) return false;
     for (int32_t k = 1; k <= kPoints; ++k) {
         const double y = listed_y(w, k);
@@ -292,14 +305,7 @@ void Compute_PY_Weak_Rock(int32_t i_Layer) {
             continue;
         }
         if (!PY_Usable_Y_Multiplier(w.ym)) return;
-        const double y =
-            std::fabs(Nodes.Deflection_at_Node(i) - Nodes.SoilMovement_at_Node(i)) / w.ym;
-        double Es = 0.0;
-        if (!w.zero) {
-            // Below y_A the secant is the initial modulus itself, without the multipliers.
-            Es = (y < w.yA || y <= 0.0) ? w.Kir : w.pm * weak_rock_p(w, y) / y / w.ym;
-        }
-        Nodes.Es_at_Node(i) = Es;
+        Nodes.Es_at_Node(i) = node_modulus(w, PY_Relative_Deflection(i, w.ym));
         Apply_Soil_Movement_Load(i);
     }
 }

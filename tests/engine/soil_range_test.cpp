@@ -1,8 +1,10 @@
 // Soil layers whose p-y curves leave the range of numbers, through the shared library: the
-// examples with one soil value pushed far from 1 are refused with Input Data Error 93 naming the
-// layer and the value to correct, before any p-y curve is listed, and no file of the run holds
-// a value that is not a number; values as extreme whose curves stay numbers run to their end
-// with numbers only; and the check, which runs every criterion first, leaves the run as it was.
+// examples with one soil value (or the pile width) pushed far from 1 are refused with Input
+// Data Error 93 naming the layer and the value to correct, before any p-y curve is listed, also
+// where only the soil spring Es*h of the nodal table, or the secant a stiffening curve reaches,
+// would pass the largest number; no file of the run holds a value that is not a number; values
+// as extreme whose curves and springs stay numbers run to their end with numbers only; and the
+// check, which runs every criterion first, leaves the run as it was.
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -55,6 +57,26 @@ std::string Problem_Text(const std::string& report) {
         text.replace(at, 11, " ");
     }
     return text;
+}
+
+// The elastic pipe of the elastic-subgrade example replaced by a section of the given width
+// whose bending stiffness is given as a curve (1E10 lb-in2 throughout): the width enters only
+// the p-y curves. The subgrade modulus grows from 50 pci at 2 ft to 400 pci at 70 ft, and the
+// 60 ft pile has 100 increments of 7.2 in: the spring k b h of a node at z inches below the head
+// is (50 + (z - 24) 350 / 816) b 7.2.
+std::string Wide_Section_In_Subgrade(const std::string& width) {
+    return Changed(
+        "elastic_pipe_pile_in_subgrade.dat",
+        {{"11\n60.0\n3\n29000000\n24.0\n24.0\n0.5\n0.5\n36.914\n36.914\n2549.4\n2549.4\n",
+          "13\n60.0\n0\n" + width + "\n1\n0.0\n2\n1000000\n1.0E10\n2000000\n1.0E10\n"}});
+}
+
+// The user-curve example with the third point of the top curve of layer 2 (10 ft) raised from
+// 2000 lb/in to p at 0.5 in: the curve stiffens, and its largest secant is p / 0.5 there. The
+// 50 ft pile has 100 increments of 6 in.
+std::string Stiffening_User_Curve(const std::string& p) {
+    return Changed("user_input_py_curves.dat", {{"120 5\n0.0 0.0\n0.1 800.0\n0.5 2000.0\n",
+                                                 "120 5\n0.0 0.0\n0.1 800.0\n0.5 " + p + "\n"}});
 }
 
 const char* const kLiquefied = "liquefied_sands_and_loess_si.dat";
@@ -121,6 +143,18 @@ TEST(SoilRange, LayersWhoseCurvesLeaveTheRangeAreRefused) {
          Changed(kClayOverRock, {{"140.0 5000.0 35 0.25 ", "140.0 5000.0 35 1E308 "}}),
          "1.00000000+308 of Poisson's ratio at the top of layer 2 in SOIL LAYERS",
          "makes the p-y curves of layer 2" + kLargest},
+        // The secant modulus k b stays below the largest number (3.5E307 lb/in2 at the tip),
+        // but the spring k b h printed for each node passes it from 40.8 ft down (k above
+        // 249.7 pci): at 58.8 ft, 342.35 x 1E305 x 7.2 = 2.46E308.
+        {"a section 1E305 in wide over an elastic subgrade", Wide_Section_In_Subgrade("1E305"),
+         "1.00000000+305 of the pile width at the top of section 1 in SECTIONS",
+         "makes the p-y curves of layer 1" + kLargest},
+        // A case starts from the initial slope, 8000 lb/in2, but the secant at the third point,
+        // 2E307 / 0.5 = 4E307, would make a spring of 2.4E308 at 6 in.
+        {"a user curve stiffening to 2E307 lb/in at 0.5 in", Stiffening_User_Curve("2E307"),
+         "2.00000000+307 of the resistance p of point 3 of the top p-y curve of layer 2 in "
+         "SOIL LAYERS",
+         "makes the p-y curves of layer 2" + kLargest},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,6 +175,10 @@ struct Usable {
     const char* name;
     std::string input;
     int32_t status;
+    bool listed = true; // the input asks for p-y curves at given depths
+    // Where a spring nears the largest number: the depth that starts its nodal row, and the
+    // spring Es*h that the row prints.
+    std::string depth{}, spring{};
 };
 
 // As far from 1, but the curves stay numbers: the runs end as they did, listing their curves
@@ -160,14 +198,27 @@ TEST(SoilRange, ExtremeValuesWhoseCurvesStayNumbersRunToTheEnd) {
                    "6.0\n9.0 10.0 0.0 0.0\n9.0 14.0 0.0 0.0\n",
                    "3\n8 0.0 2.0\n1E300\n1E300\n14 2.0 6.0\n8.0 2000.0\n8.0 3000.0\n"}}),
          0},
+        // Every spring within the largest number: at 58.8 ft 342.35 x 7.1E304 x 7.2 = 1.750E308
+        // (the tip node, 1.78E308, prints half of it).
+        {"a section 7.1E304 in wide over an elastic subgrade", Wide_Section_In_Subgrade("7.1E304"),
+         0, false, "   58.8000 ", "1.75+308"},
+        // The largest secant, 1E307 / 0.5 = 2E307, makes a spring of 1.2E308.
+        {"a user curve stiffening to 1E307 lb/in at 0.5 in", Stiffening_User_Curve("1E307"), 0,
+         false},
     };
     for (const Usable& c : cases) {
         SCOPED_TRACE(c.name);
         RunFolder folder;
         EXPECT_EQ(run_input(c.input), c.status);
         const std::string report = read_file("out.txt");
-        EXPECT_TRUE(contains(report, "p-y Curves Reported for Specified Depths"));
-        EXPECT_FALSE(plot_records("plot.txt", "Line 8(").empty());
+        if (!c.depth.empty()) {
+            const std::size_t row = report.find("\n" + c.depth);
+            ASSERT_NE(row, std::string::npos) << report;
+            EXPECT_TRUE(contains(report.substr(row, report.find('\n', row + 1) - row), c.spring))
+                << report;
+        }
+        EXPECT_EQ(contains(report, "p-y Curves Reported for Specified Depths"), c.listed);
+        EXPECT_EQ(plot_records("plot.txt", "Line 8(").empty(), !c.listed);
         const std::string files = report + read_file("plot.txt");
         EXPECT_FALSE(Has_Non_Finite(files)) << files;
     }
