@@ -145,7 +145,7 @@ bool probe_point(const Point& s, const SandAngles& a, PYProbe& probe) {
     if (!PY_Print_Mode()) {
         if (!PY_Usable_Y_Multiplier(s.ymult, &probe)) return false;
         // The hyperbolic tangent bends down throughout: the secant is largest where it begins.
-        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.ymult), {1e-14},
+        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.ymult), 1e-14,
                                [&s](double y) { return node_modulus(s, y); });
     }
     if (!probe.Finite(s.i, {Options.IUNITS == IUNITS_SI ? s.gamma : 1728.0 * s.gamma}))

@@ -6,7 +6,6 @@
 // with soil movement) in analysis mode or the listed curve in print mode, and replaces a zero
 // bottom modulus of the layer by its top modulus (SubgradeK_Bottom).
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -472,12 +471,7 @@ bool probe_point(const CementedPoint& s, PYProbe& probe) {
     if (!probe.Inputs(s.b, s.pm, s.my) || !curve_finite(s, probe)) return false;
     if (!PY_Print_Mode()) {
         if (!PY_Usable_Y_Multiplier(s.my, &probe)) return false;
-        // Each piece of the curve (lines, the parabola, the level) has a secant that only rises
-        // or only falls, so the secant is largest where it begins or at a corner: the listed
-        // deflections hold every corner of the curve's type.
-        std::array<double, kPoints + 1> peaks{1e-14};
-        for (int32_t k = 1; k <= kPoints; ++k) peaks[static_cast<std::size_t>(k)] = listed_y(s, k);
-        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.my), peaks,
+        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.my), 1e-14,
                                [&s](double y) { return node_modulus(s, y); });
     }
     if (!is_si() && !probe.Finite(s.i, {s.gamma * 1728.0, s.c * 144.0})) return false;

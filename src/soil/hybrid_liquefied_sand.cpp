@@ -250,20 +250,6 @@ double node_modulus(const HybridPoint& s, double y_rel, bool si) {
     return y_rel == 0.0 ? 0.0 : (s.pm / s.ym) * p / y_rel;
 }
 
-/// The secant moduli of the analysis-mode curve of index i, handed to the probe: at the
-/// probe's deflection, and where the secant of the hybrid curve, the smaller of the dilative
-/// and the residual one, is largest. Where the relation's exponent C is above 1 the dilative
-/// curve stiffens up to its cap at yu_d while the residual one softens throughout: the smaller
-/// secant peaks at the cap or where the curves cross. False when one is not a finite number.
-bool probe_moduli(int32_t i, const HybridPoint& s, bool si, PYProbe& probe) {
-    HybridPoint crossing = s;
-    classify(crossing);
-    const double to_run = si ? 1.0 : 1.0 / kMetresPerInch;
-    return PY_Probe_Moduli(probe, i, PY_Relative_Deflection(i, s.ym),
-                           {s.yu_d * to_run, crossing.y_i * to_run},
-                           [&s, si](double y) { return node_modulus(s, y, si); });
-}
-
 /// What the listing of an index prints, handed to the probe; false when one is not a finite
 /// number.
 bool probe_listing(int32_t i, const HybridPoint& s, const HybridCall& call, bool si,
@@ -390,7 +376,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(int32_t i_Layer) {
 
         if (!print && probe != nullptr) {
             if (!probe_curve(i, s, *probe) || !PY_Usable_Y_Multiplier(s.ym, probe) ||
-                !probe_moduli(i, s, si, *probe))
+                !probe->Modulus(i, node_modulus(s, PY_Relative_Deflection(i, s.ym), si)))
                 return;
             continue;
         }

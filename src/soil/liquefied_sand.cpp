@@ -137,10 +137,9 @@ bool probe_point(int32_t i, const LiquefiedPoint& s, bool si, PYProbe& probe) {
     if (!probe.Finite(i, {s.gamma, s.zn, s.Pd, s.r.A, s.r.B, s.r.C, s.pmax})) return false;
     if (!PY_Print_Mode()) {
         if (!PY_Usable_Y_Multiplier(s.ym, &probe)) return false;
-        // Where the relation's exponent C is above 1 the curve stiffens up to its cap, and the
-        // secant is largest there, at yu; below 1 it grows without bound towards no deflection.
-        return PY_Probe_Moduli(probe, i, PY_Relative_Deflection(i, s.ym), {s.yu},
-                               [&s](double y) { return node_modulus(s, y); });
+        // Where the relation's exponent C is above 1 the curve stiffens up to its cap, but only
+        // a case that deflects that far computes the secant there.
+        return probe.Modulus(i, node_modulus(s, PY_Relative_Deflection(i, s.ym)));
     }
     if (!probe.Finite(i, {si ? s.gamma : 1728.0 * s.gamma, s.yu})) return false;
     for (int32_t j = 1; j <= kPoints; ++j) {

@@ -425,7 +425,7 @@ bool probe_point(int32_t i, const MassiveRockPoint& m, PYProbe& probe) {
         if (!PY_Usable_Y_Multiplier(m.ym, &probe) || !(m.zero || probe.Finite(i, {m.Ki / m.ym})))
             return false;
         // The hyperbola bends down throughout: the secant is largest where it begins.
-        return PY_Probe_Moduli(probe, i, PY_Relative_Deflection(i, m.ym), {1e-14},
+        return PY_Probe_Moduli(probe, i, PY_Relative_Deflection(i, m.ym), 1e-14,
                                [&m](double y) { return node_modulus(m, y); });
     }
     if (!probe.Finite(

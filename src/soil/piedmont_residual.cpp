@@ -103,9 +103,7 @@ bool probe_point(int32_t i, const PiedmontPoint& d, PYProbe& probe) {
     if (!probe.Finite(i, {d.V, d.k, d.K0, d.pu})) return false;
     if (!PY_Print_Mode()) {
         if (!PY_Usable_Y_Multiplier(d.ym, &probe) || !probe.Finite(i, {d.K0 / d.ym})) return false;
-        // The secant of each piece falls with y; the pieces meet at y1 and (within rounding)
-        // at y2.
-        return PY_Probe_Moduli(probe, i, PY_Relative_Deflection(i, d.ym), {1e-14, d.y1, d.y2},
+        return PY_Probe_Moduli(probe, i, PY_Relative_Deflection(i, d.ym), 1e-14,
                                [&d](double y) { return node_modulus(d, y); });
     }
     bool finite = true;

@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
 #include "common/depth_memo.h"
@@ -106,24 +105,17 @@ inline double PY_Relative_Deflection(int32_t i, double ym) {
 }
 
 /// Hands the probe the secant moduli `modulus(y)` that node i would be given, as the run
-/// computes them, at the relative deflection y of the probe and at each of `peaks` that is a
-/// number above 0: the deflections where the criterion's secant is largest (where its secant
-/// branch begins and, for a curve whose secant does not fall throughout, the corners of its
-/// pieces), whose moduli bound those of any deflection a case may end at. False when one of
+/// computes them, at the relative deflection y of the probe (where a case starts) and, when it
+/// is a number above 0, at `secant_start`, the deflection where the curve's secant branch
+/// begins: the deflections of a pile fall to nothing along its length, so the nodes of every
+/// case pass it, and a curve that bends down has its largest secant there. False when one of
 /// them is not a finite number (PYProbe::Modulus).
-template <class Peaks, class SecantModulus>
-bool PY_Probe_Moduli(PYProbe& probe, int32_t i, double y, const Peaks& peaks,
+template <class SecantModulus>
+bool PY_Probe_Moduli(PYProbe& probe, int32_t i, double y, double secant_start,
                      SecantModulus modulus) {
     if (!probe.Modulus(i, modulus(y))) return false;
-    for (const double peak : peaks)
-        if (std::isfinite(peak) && peak > 0.0 && !probe.Modulus(i, modulus(peak))) return false;
-    return true;
-}
-template <class SecantModulus>
-bool PY_Probe_Moduli(PYProbe& probe, int32_t i, double y, std::initializer_list<double> peaks,
-                     SecantModulus modulus) {
-    return PY_Probe_Moduli<std::initializer_list<double>, SecantModulus>(probe, i, y, peaks,
-                                                                         modulus);
+    return !(std::isfinite(secant_start) && secant_start > 0.0) ||
+           probe.Modulus(i, modulus(secant_start));
 }
 
 /// With soil movement: the node load through the new secant spring, plus the distributed load

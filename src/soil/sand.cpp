@@ -330,11 +330,7 @@ bool probe_point(const Point& s, const SandAngles& a, double Ka_s, PYProbe& prob
         // A y-multiplier of 0 leaves the secant no number, and the run ends with its own
         // message about the modulus.
         if (!PY_Usable_Y_Multiplier(s.ymult, &probe)) return false;
-        // Each piece of the curve (the initial line, the parabola, the straight line, the
-        // level) has a secant that only rises or only falls: it is largest where the secant
-        // branch begins or at a corner.
-        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.ymult),
-                               {1e-14, s.yk, s.y_m, s.yu},
+        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.ymult), 1e-14,
                                [&s](double y) { return node_modulus(s, y); });
     }
     if (!probe.Finite(s.i, {is_si() ? s.gamma : 1728.0 * s.gamma})) return false;

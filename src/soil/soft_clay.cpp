@@ -231,7 +231,7 @@ bool probe_point(const SoftClayPoint& s, const SoftClayCriterion& v, PYProbe& pr
         if (!PY_Usable_Y_Multiplier(s.ym, &probe)) return false;
         // The curve rises as the cube root of y and then stays or falls: its secant is largest
         // where it begins, three times the limiting modulus (times the multipliers).
-        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.ym), {1e-5 * s.y50},
+        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.ym), 1e-5 * s.y50,
                                [&s](double y) { return node_modulus(s, y); });
     }
     if (!is_si() && !probe.Finite(s.i, {s.gamma * 1728.0, s.c * 144.0})) return false;

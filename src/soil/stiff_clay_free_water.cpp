@@ -4,7 +4,6 @@
 // multipliers, the node arrays, the options and angles; writes Es_at_Node (analysis mode) or
 // the listed curve (print mode), and the layer's bottom subgrade modulus when it has none.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -155,12 +154,7 @@ bool probe_point(const Point& s, PYProbe& probe) {
         return false;
     if (!PY_Print_Mode()) {
         if (!PY_Usable_Y_Multiplier(s.ym, &probe)) return false;
-        // Each piece of the curve has a secant that only rises or only falls (the cyclic curve
-        // can fall below 0), so the secant is largest, and smallest, where it begins or at a
-        // corner: the listed deflections hold every corner.
-        std::array<double, kPoints + 1> peaks{1e-14};
-        for (int32_t k = 1; k <= kPoints; ++k) peaks[static_cast<std::size_t>(k)] = s.listed_y(k);
-        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.ym), peaks,
+        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.ym), 1e-14,
                                [&s](double y) { return node_modulus(s, y); });
     }
     if (Options.IUNITS != IUNITS_SI &&

@@ -186,7 +186,7 @@ bool probe_point(const Point& s, PYProbe& probe) {
         if (!s.with_k && !probe.Finite(s.i, {small_deflection_modulus(s)})) return false;
         // The curve rises as the fourth root of y up to its level (under the initial line):
         // the secant is largest where it begins.
-        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.ym), {secant_start(s)},
+        return PY_Probe_Moduli(probe, s.i, PY_Relative_Deflection(s.i, s.ym), secant_start(s),
                                [&s](double y) { return node_modulus(s, y); });
     }
     if (Options.IUNITS != IUNITS_SI && !probe.Finite(s.i, {s.c * 144.0, s.gamma * 1728.0}))

@@ -3,7 +3,6 @@
 // Reads XUserPYCurve, Num_UserPY_Points, y_UserPY, p_UserPY of the layer's two curves, the pile
 // width, the multipliers and the node arrays; writes Es_at_Node (and Load_at_Node with soil
 // movement) or the listed curve.
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -57,17 +56,6 @@ double initial_slope(int32_t k) {
     return SP.p_UserPY(k, 2) / SP.y_UserPY(k, 2);
 }
 
-/// The largest size of the secant p / y of curve k from the deflection of 1e-14 on, where the
-/// secant of the curves begins: at that deflection or at a point of the curve.
-double largest_secant(int32_t k) {
-    const auto& SP = SoilProfile;
-    double largest = std::fabs(curve_p(k, 1e-14) / 1e-14);
-    for (int32_t j = 1; j <= usable_points(k); ++j)
-        if (SP.y_UserPY(k, j) >= 1e-14)
-            largest = std::max(largest, std::fabs(SP.p_UserPY(k, j) / SP.y_UserPY(k, j)));
-    return largest;
-}
-
 /// Linear interpolation in depth between the layer's curves; 0 outside their depths.
 double in_depth(double z, int32_t top, int32_t bottom, double v_top, double v_bottom) {
     const double X_top = SoilProfile.XUserPYCurve(top), X_bottom = SoilProfile.XUserPYCurve(bottom);
@@ -119,14 +107,10 @@ void Compute_PY_User_Curves(int32_t i_Layer) {
                     !probe->Finite(
                         i, {in_depth(z, top, bottom, initial_slope(top), initial_slope(bottom))}))
                     return;
-                // A curve that stiffens has a secant rising with y. Straight between its
-                // points, a curve has its largest secant where the secant begins or at one of
-                // its points, p / y there; interpolated in depth between the two curves, no
-                // secant of the node is larger than the larger of theirs.
-                if (!probe->Modulus(i, modulus(PY_Relative_Deflection(i, ym))) ||
-                    !probe->Modulus(i, pm * std::max(largest_secant(top), largest_secant(bottom)) /
-                                           ym))
-                    return;
+                // A curve may stiffen past its initial slope, but only where a case takes it
+                // there does the run compute that secant: a case that never does is computed
+                // in numbers, and is run.
+                if (!probe->Modulus(i, modulus(PY_Relative_Deflection(i, ym)))) return;
                 continue;
             }
             for (int32_t j = 1; j <= 17; ++j) {

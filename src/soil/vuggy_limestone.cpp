@@ -76,11 +76,7 @@ bool probe_point(int32_t i, const VuggyPoint& v, PYProbe& probe) {
     if (!probe.Finite(i, {v.su, v.gamma, v.K, v.p1, v.y2, 0.5 * v.gamma * v.b * v.z})) return false;
     if (!PY_Print_Mode()) {
         if (!PY_Usable_Y_Multiplier(v.ym, &probe) || !probe.Finite(i, {v.K / v.ym})) return false;
-        // The two lines bend down, so the secant is largest where it begins; past y2 the
-        // residual resistance, which may lie above the ultimate one, falls with y from just
-        // past y2.
-        return PY_Probe_Moduli(probe, i, node_deflection(i, v),
-                               {1e-14, std::nextafter(v.y2, HUGE_VAL)},
+        return PY_Probe_Moduli(probe, i, node_deflection(i, v), 1e-14,
                                [&v](double y) { return node_modulus(v, y); });
     }
     bool finite = probe.Finite(i, {v.su + v.su});

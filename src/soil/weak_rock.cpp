@@ -179,7 +179,7 @@ bool probe_point(int32_t i, const WeakRockPoint& w, PYProbe& probe) {
         if (!PY_Usable_Y_Multiplier(w.ym, &probe)) return false;
         // Past y_A the curve rises as the fourth root of y up to its level: the secant is
         // largest where it begins.
-        return PY_Probe_Moduli(probe, i, PY_Relative_Deflection(i, w.ym), {w.yA},
+        return PY_Probe_Moduli(probe, i, PY_Relative_Deflection(i, w.ym), w.yA,
                                [&w](double y) { return node_modulus(w, y); });
     }
     if (!probe.Finite(i, {Rock_SI() ? w.gamma : w.gamma * 1728.0})) return false;

@@ -1,10 +1,11 @@
 // Soil layers whose p-y curves leave the range of numbers, through the shared library: the
 // examples with one soil value (or the pile width) pushed far from 1 are refused with Input
 // Data Error 93 naming the layer and the value to correct, before any p-y curve is listed, also
-// where only the soil spring Es*h of the nodal table, or the secant a stiffening curve reaches,
-// would pass the largest number; no file of the run holds a value that is not a number; values
-// as extreme whose curves and springs stay numbers run to their end with numbers only; and the
-// check, which runs every criterion first, leaves the run as it was.
+// where only the soil spring Es*h of the nodal table would pass the largest number; no file of
+// the run holds a value that is not a number; values as extreme whose curves and springs stay
+// numbers run to their end with numbers only (a curve that stiffens past it where no case
+// deflects included); and the check, which runs every criterion first, leaves the run as it
+// was.
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -73,7 +74,8 @@ std::string Wide_Section_In_Subgrade(const std::string& width) {
 
 // The user-curve example with the third point of the top curve of layer 2 (10 ft) raised from
 // 2000 lb/in to p at 0.5 in: the curve stiffens, and its largest secant is p / 0.5 there. The
-// 50 ft pile has 100 increments of 6 in.
+// 50 ft pile has 100 increments of 6 in; the nodes at 10 ft and below deflect far less than
+// 0.1 in.
 std::string Stiffening_User_Curve(const std::string& p) {
     return Changed("user_input_py_curves.dat", {{"120 5\n0.0 0.0\n0.1 800.0\n0.5 2000.0\n",
                                                  "120 5\n0.0 0.0\n0.1 800.0\n0.5 " + p + "\n"}});
@@ -149,12 +151,6 @@ TEST(SoilRange, LayersWhoseCurvesLeaveTheRangeAreRefused) {
         {"a section 1E305 in wide over an elastic subgrade", Wide_Section_In_Subgrade("1E305"),
          "1.00000000+305 of the pile width at the top of section 1 in SECTIONS",
          "makes the p-y curves of layer 1" + kLargest},
-        // A case starts from the initial slope, 8000 lb/in2, but the secant at the third point,
-        // 2E307 / 0.5 = 4E307, would make a spring of 2.4E308 at 6 in.
-        {"a user curve stiffening to 2E307 lb/in at 0.5 in", Stiffening_User_Curve("2E307"),
-         "2.00000000+307 of the resistance p of point 3 of the top p-y curve of layer 2 in "
-         "SOIL LAYERS",
-         "makes the p-y curves of layer 2" + kLargest},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,8 +198,10 @@ TEST(SoilRange, ExtremeValuesWhoseCurvesStayNumbersRunToTheEnd) {
         // (the tip node, 1.78E308, prints half of it).
         {"a section 7.1E304 in wide over an elastic subgrade", Wide_Section_In_Subgrade("7.1E304"),
          0, false, "   58.8000 ", "1.75+308"},
-        // The largest secant, 1E307 / 0.5 = 2E307, makes a spring of 1.2E308.
-        {"a user curve stiffening to 1E307 lb/in at 0.5 in", Stiffening_User_Curve("1E307"), 0,
+        // The secant at the third point, 2E307 / 0.5 = 4E307, would make a spring of 2.4E308,
+        // but no case deflects that far there: every spring is computed from the initial
+        // slopes' side of the curve, and the run is kept.
+        {"a user curve stiffening to 2E307 lb/in at 0.5 in", Stiffening_User_Curve("2E307"), 0,
          false},
     };
     for (const Usable& c : cases) {
