@@ -16,6 +16,19 @@ namespace tarvo {
 
 inline constexpr int32_t kMaxPushoverSteps = 204; // 2 x 101 steps of both head conditions
 inline constexpr int32_t kMaxStudyPoints = 20;    // trial lengths of one study
+inline constexpr double kStudyLengthStep = 0.05;  // of the full length, from one trial to the next
+
+/// The pile length of trial c (1 to kMaxStudyPoints) of a deflection-against-length study: the
+/// full length, and then 5 % of it shorter each trial.
+inline double Study_Trial_Length(int32_t c, double full_length) {
+    return (1.0 - (c - 1) * kStudyLengthStep) * full_length;
+}
+
+/// A trial pile that reaches less than 5 % of the full length below the ground: it and every
+/// shorter trial are skipped.
+inline bool Study_Trial_Too_Short(double length, double full_length, double ground_depth) {
+    return ground_depth + full_length * kStudyLengthStep > length;
+}
 inline constexpr int32_t kMaxBucklingTrials = kMaxAnalysisSteps;
 
 /// The stiffness terms of the stiffness cases and whether each case converged in this run.

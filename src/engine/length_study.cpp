@@ -27,9 +27,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr int32_t kTrials = 20;
-constexpr double kLengthStep = 0.05; // of the full length
-
 void Record_Point(int32_t k) {
     auto& s = LengthStudyResults;
     const int32_t p = ++s.Num_Study_Points(k);
@@ -61,14 +58,12 @@ void Compute_Ytop_Vs_Pile_Length(int32_t i_Load_Case) {
     if (k < 1 || k > kMaxLoadCases) return;
     const double full_length = Sections.rd_PileLength;
     const int32_t saved_loads = Loading.Num_Loads;
-    Loading.Num_Loads = kTrials;
+    Loading.Num_Loads = kMaxStudyPoints;
     LengthStudyResults.Num_Study_Points(k) = 0;
 
-    for (int32_t c = 1; c <= kTrials; ++c) {
-        const double length = (1.0 - (c - 1) * kLengthStep) * full_length;
-        // A pile reaching less than 5 % of the full length below the ground: this and every
-        // shorter trial are skipped.
-        if (SoilProfile.rd_Ground_Depth + full_length * kLengthStep > length) break;
+    for (int32_t c = 1; c <= kMaxStudyPoints; ++c) {
+        const double length = Study_Trial_Length(c, full_length);
+        if (Study_Trial_Too_Short(length, full_length, SoilProfile.rd_Ground_Depth)) break;
         if (!Run_Trial(k, c, length)) break;
     }
 

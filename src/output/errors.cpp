@@ -584,12 +584,14 @@ void Input_Error_Unusable_Count(std::string_view block, std::string_view item, l
 
 namespace {
 
-/// The two values of an Input_Error_Unusable_Against message as written.
+/// An Input_Error_Unusable_Against message as written: its value, and its second problem line,
+/// the relation with the other value in brackets and what follows.
 struct AgainstTexts {
-    std::string value, other;
+    std::string value, why;
 };
 
-AgainstTexts against_texts(double value, double other) {
+AgainstTexts against_texts(double value, std::string_view relation, double other,
+                           std::string_view after) {
     std::string value_shown = value_text(value), other_shown = value_text(other);
     // The report's form keeps no decimal above 1000 and ten below it: two values it writes alike
     // ("1346." for 1346.3 and 1346.2), or as one number in its two forms ("1000." for 1000.4
@@ -611,7 +613,8 @@ AgainstTexts against_texts(double value, double other) {
             other_shown = shortest_text(other);
         }
     }
-    return {value_shown, other_shown};
+    return {value_shown,
+            std::string(relation) + " (" + other_shown + ")" + std::string(after) + "."};
 }
 
 /// How wide a line of a wrapped message may be: the report's 80 columns.
@@ -636,9 +639,8 @@ void append_wrapped(std::vector<std::string>& lines, std::string line) {
 
 void Input_Error_Unusable_Against(std::string_view block, std::string_view item, double value,
                                   std::string_view relation, double other, std::string_view after) {
-    const AgainstTexts shown = against_texts(value, other);
-    unusable_block(block, item, shown.value,
-                   std::string(relation) + " (" + shown.other + ")" + std::string(after) + ".");
+    const AgainstTexts shown = against_texts(value, relation, other, after);
+    unusable_block(block, item, shown.value, shown.why);
 }
 
 namespace {
@@ -671,10 +673,8 @@ void Input_Error_Unusable_Wrapped(std::string_view block, std::string_view item,
 void Input_Error_Unusable_Against_Wrapped(std::string_view block, std::string_view item,
                                           double value, std::string_view relation, double other,
                                           std::string_view after) {
-    const AgainstTexts shown = against_texts(value, other);
-    unusable_block_wrapped(block, item, value, shown.value,
-                           std::string(relation) + " (" + shown.other + ")" + std::string(after) +
-                               ".");
+    const AgainstTexts shown = against_texts(value, relation, other, after);
+    unusable_block_wrapped(block, item, value, shown.value, shown.why);
 }
 
 void Input_Error_Unusable_Count_Against(std::string_view block, std::string_view item,

@@ -256,11 +256,24 @@ void Apply_Soil_Movement_Load(int32_t i) {
         Nodes.SoilMovement_at_Node(i) * Nodes.Es_at_Node(i) + Nodes.Dist_Load_at_Node(i);
 }
 
-void Compute_PY_Output_Curves() {
-    auto& SP = SoilProfile;
+int32_t Place_PY_Output_Depths() {
     const int32_t count = PYOutput.Num_PY_Output_Depths;
     PYState.i_Movement_Direction = 0;
     PYState.Num_Movement_Directions = std::fabs(BatterSlope.EffectiveSlopeAngle) > 1e-14 ? 2 : 1;
+    for (int32_t j = 1; j <= count; ++j) {
+        const double d = PYOutput.PYOutputRequest(j).rd_PYOutput_Depth;
+        if (d < SoilProfile.rd_Ground_Depth) return j;
+        Nodes.Vert_Depth_at_Node(j) = d;
+        Nodes.Depth_at_Node(j) = d / std::cos(BatterSlope.PileBatterAngle);
+        PYState.XPYOutputDepth(j) = d;
+    }
+    Assign_PY_Output_Depths_To_Layers(count);
+    return 0;
+}
+
+void Compute_PY_Output_Curves() {
+    auto& SP = SoilProfile;
+    const int32_t count = PYOutput.Num_PY_Output_Depths;
     Write_Lines(RuntimeFile, {"", "Computing p-y curves for output at user-specified depths."});
     Write_Report_Heading("p-y Curves Reported for Specified Depths");
 
@@ -268,18 +281,11 @@ void Compute_PY_Output_Curves() {
         restore_pile_nodes();
         return;
     }
-    for (int32_t j = 1; j <= count; ++j) {
-        const double d = PYOutput.PYOutputRequest(j).rd_PYOutput_Depth;
-        if (d < SP.rd_Ground_Depth) {
-            report_error_23(j, d);
-            restore_pile_nodes();
-            return;
-        }
-        Nodes.Vert_Depth_at_Node(j) = d;
-        Nodes.Depth_at_Node(j) = d / std::cos(BatterSlope.PileBatterAngle);
-        PYState.XPYOutputDepth(j) = d;
+    if (const int32_t above = Place_PY_Output_Depths(); above != 0) {
+        report_error_23(above, PYOutput.PYOutputRequest(above).rd_PYOutput_Depth);
+        restore_pile_nodes();
+        return;
     }
-    Assign_PY_Output_Depths_To_Layers(count);
 
     // The curves that follow: per depth one for each pass of its layer's routine, none in a
     // layer whose code has no routine (frozen soil), on level ground as on a slope.

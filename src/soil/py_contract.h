@@ -31,6 +31,12 @@ void Write_PY_Table_Heading(int32_t iunits);
 /// One row of a listed curve table.
 void Write_PY_Table_Row(double y, double p);
 
+/// Puts the requested p-y output depths 1..Num_PY_Output_Depths (at most kMaxPYOutputRequests)
+/// on nodes 1..count, as vertical depths and depths along the pile, assigns them to the layers
+/// and sets the movement directions of a listing (two on sloping ground). Returns 0, or the
+/// first request above the ground surface, where it stops with nothing assigned.
+int32_t Place_PY_Output_Depths();
+
 /// Lists the p-y curves at the requested output depths (once per run, print mode).
 void Compute_PY_Output_Curves();
 
@@ -105,7 +111,8 @@ inline double PY_Relative_Deflection(int32_t i, double ym) {
 }
 
 /// Hands the probe the secant moduli `modulus(y)` that node i would be given, as the run
-/// computes them, at the relative deflection y of the probe (where a case starts) and, when it
+/// computes them, at the relative deflection y of the probe (none, where a case without soil
+/// movement starts; either way on sloping ground) and, when it
 /// is a number above 0, at `secant_start`, the deflection where the curve's secant branch
 /// begins: the deflections of a pile fall to nothing along its length, so the nodes of every
 /// case pass it, and a curve that bends down has its largest secant there. False when one of

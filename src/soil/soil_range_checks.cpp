@@ -11,6 +11,7 @@
 #include "common/batter_slope.h"
 #include "common/farthest_from_one.h"
 #include "common/fixed_array.h"
+#include "common/further_results.h"
 #include "common/loading.h"
 #include "common/nodes.h"
 #include "common/options.h"
@@ -136,16 +137,7 @@ bool probe_listing(Finding& f) {
     const int32_t count = PYOutput.Num_PY_Output_Depths;
     if (Options.i_PrintPYCurves == 0 || count < 1 || count > kMaxPYOutputRequests) return true;
     const auto& SP = SoilProfile;
-    PYState.i_Movement_Direction = 0;
-    PYState.Num_Movement_Directions = std::fabs(BatterSlope.EffectiveSlopeAngle) > 1e-14 ? 2 : 1;
-    for (int32_t j = 1; j <= count; ++j) {
-        const double d = PYOutput.PYOutputRequest(j).rd_PYOutput_Depth;
-        if (d < SP.rd_Ground_Depth) return false;
-        Nodes.Vert_Depth_at_Node(j) = d;
-        Nodes.Depth_at_Node(j) = d / std::cos(BatterSlope.PileBatterAngle);
-        PYState.XPYOutputDepth(j) = d;
-    }
-    Assign_PY_Output_Depths_To_Layers(count);
+    if (Place_PY_Output_Depths() != 0) return false;
     for (int32_t L = 1; L <= Layer_Count(); ++L) {
         PYState.Num_Rock_Layers = SP.b_LayerBelowRock(L) ? 1 : 0;
         if (SP.i_TopNodeInLayer(L) == 0) continue;
@@ -180,8 +172,7 @@ bool probe_nodes(Finding& f) {
 }
 
 /// The nodes of the shorter piles of the deflection-against-length study, when a load case
-/// asks for it: from 95 % of the length down in steps of 5 %, as long as the pile reaches 5 %
-/// of its length below the ground.
+/// asks for it: its trials after the first, at the full length, as long as they are run.
 bool probe_length_study(Finding& f) {
     if (Options.b_UseLRFD) return true;
     bool asked = false;
@@ -189,9 +180,9 @@ bool probe_length_study(Finding& f) {
         asked = asked || Loading.PileHeadLoading(k).b_ComputeTopYvsLength;
     if (!asked) return true;
     const double full_length = Sections.rd_PileLength;
-    for (int32_t c = 2; c <= 20; ++c) {
-        const double length = (1.0 - (c - 1) * 0.05) * full_length;
-        if (SoilProfile.rd_Ground_Depth + full_length * 0.05 > length) break;
+    for (int32_t c = 2; c <= kMaxStudyPoints; ++c) {
+        const double length = Study_Trial_Length(c, full_length);
+        if (Study_Trial_Too_Short(length, full_length, SoilProfile.rd_Ground_Depth)) break;
         Sections.rd_PileLength = length;
         Place_Nodes_Along_Pile(Options.Num_Pile_Increments);
         if (!probe_nodes(f)) return false;
