@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text.h"
 #include "engine/e2e_support.h"
 
 namespace {
@@ -100,19 +101,13 @@ std::vector<std::string> lines_not_numbers(const std::string& text) {
 // fraction, verdict, then head deflection, rotation and name.
 const std::vector<int> kKinds = {1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11};
 
-std::string trimmed(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 std::map<int, std::string> cells_of(const std::string& line) {
     std::map<int, std::string> cells;
     std::size_t pos = 0;
     for (std::size_t c = 0; c < kKinds.size(); ++c) {
         if (c > 0) ++pos;
         const std::size_t w = kKinds[c] == 1 ? 4 : kKinds[c] == 2 ? 7 : kKinds[c] == 11 ? 45 : 12;
-        cells[kKinds[c]] = pos < line.size() ? trimmed(line.substr(pos, w)) : "";
+        cells[kKinds[c]] = pos < line.size() ? std::string(tarvo::trim(line.substr(pos, w))) : "";
         pos += w;
     }
     return cells;
